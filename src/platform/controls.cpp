@@ -1,0 +1,341 @@
+#include "controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <algorithm>
+#include <map>
+
+namespace platform {
+
+QColor colourOf(std::uint32_t rgb)
+{
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+// ---- Label ----
+
+Label::Label(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+void Label::setCaption(const QString& text)
+{
+    m_caption = text;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    QLabel::setText(shown);
+}
+
+// ---- TextField ----
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
+
+void TextField::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat())
+        m_pressedKey = event->key();
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextField::keyReleaseEvent(QKeyEvent* event)
+{
+    const bool matched = !event->isAutoRepeat() && m_pressedKey != 0 && event->key() == m_pressedKey;
+    if (matched)
+        m_pressedKey = 0;
+    QLineEdit::keyReleaseEvent(event);
+    if (matched) {
+        QString key = event->text();
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            key = QString(QChar(13));
+        emit keyUp(key);
+    }
+}
+
+void TextField::focusOutEvent(QFocusEvent* event)
+{
+    m_pressedKey = 0;
+    QLineEdit::focusOutEvent(event);
+}
+
+// ---- BevelButton ----
+
+BevelButton::BevelButton(QWidget* parent) : QToolButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAutoRaise(false);
+}
+
+void BevelButton::setIconPicture(const QPixmap& picture)
+{
+    m_icon = picture;
+    setIcon(picture.isNull() ? QIcon() : QIcon(picture));
+    if (!picture.isNull())
+        setIconSize(picture.size().boundedTo(QSize(width() - 6, height() - (m_caption.isEmpty() ? 6 : 24))));
+}
+
+void BevelButton::setCaption(const QString& text)
+{
+    m_caption = text;
+    setText(text);
+    setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+}
+
+// ---- ComboBox ----
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+}
+
+// ---- ImageWell ----
+
+ImageWell::ImageWell(QWidget* parent) : QWidget(parent) {}
+
+void ImageWell::setImage(const QPixmap& picture)
+{
+    m_image = picture;
+    update();
+}
+
+void ImageWell::paintEvent(QPaintEvent*)
+{
+    if (m_image.isNull())
+        return;
+    QPainter painter(this);
+    const QPoint origin((width() - m_image.width()) / 2, (height() - m_image.height()) / 2);
+    painter.drawPixmap(origin, m_image);
+}
+
+// ---- Rectangle ----
+
+Rectangle::Rectangle(QWidget* parent) : QWidget(parent) {}
+
+void Rectangle::setFillColour(std::uint32_t rgb)
+{
+    m_fill = rgb;
+    update();
+}
+
+void Rectangle::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), colourOf(m_fill));
+}
+
+// ---- Canvas ----
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+}
+
+void Canvas::setBackdrop(const QPixmap& picture)
+{
+    m_backdrop = picture;
+    update();
+}
+
+void Canvas::paintEvent(QPaintEvent*)
+{
+    if (m_backdrop.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_backdrop);
+}
+
+// ---- TabPanel ----
+
+TabPanel::TabPanel(QWidget* parent) : QWidget(parent), m_bar(new QTabBar(this))
+{
+    m_bar->setFocusPolicy(Qt::NoFocus);
+    m_bar->setDrawBase(false);
+    connect(m_bar, &QTabBar::currentChanged, this, [this](int index) {
+        for (std::size_t i = 0; i < m_pages.size(); ++i)
+            m_pages[i]->setVisible(static_cast<int>(i) == index);
+    });
+}
+
+void TabPanel::setCaptions(const QStringList& captions)
+{
+    for (const QString& caption : captions) {
+        auto* page = new QWidget(this);
+        page->setObjectName(QStringLiteral("%1.page%2").arg(objectName()).arg(m_pages.size() + 1));
+        page->setGeometry(QRect(QPoint(0, 0), size()));
+        page->setVisible(m_pages.empty());
+        m_pages.push_back(page);
+        m_bar->addTab(caption);
+    }
+    m_bar->raise();
+    m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height());
+}
+
+QStringList TabPanel::captions() const
+{
+    QStringList result;
+    for (int i = 0; i < m_bar->count(); ++i)
+        result << m_bar->tabText(i);
+    return result;
+}
+
+QWidget* TabPanel::page(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_pages.size()) ? m_pages[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int TabPanel::value() const { return m_bar->currentIndex(); }
+
+void TabPanel::setValue(int index) { m_bar->setCurrentIndex(index); }
+
+void TabPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(this);
+    const int barHeight = m_bar->height();
+    option.rect = QRect(0, barHeight - 1, width(), height() - barHeight + 1);
+    option.tabBarSize = m_bar->size();
+    option.shape = QTabBar::RoundedNorth;
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
+}
+
+void TabPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    for (QWidget* page : m_pages)
+        page->setGeometry(QRect(QPoint(0, 0), size()));
+    m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height());
+}
+
+// ---- factory ----
+
+namespace {
+
+QWidget* makeWidget(Kind kind)
+{
+    switch (kind) {
+    case Kind::Label: return new Label;
+    case Kind::TextField: return new TextField;
+    case Kind::BevelButton: return new BevelButton;
+    case Kind::ComboBox: return new ComboBox;
+    case Kind::TabPanel: return new TabPanel;
+    case Kind::ImageWell: return new ImageWell;
+    case Kind::Rectangle: return new Rectangle;
+    case Kind::Canvas: return new Canvas;
+    case Kind::HTMLViewer: return new WebViewHost;
+    }
+    return new QWidget;
+}
+
+QWidget* parentFor(QWidget* window, const DesignRecord& record)
+{
+    QWidget* parent = window;
+    if (record.parent)
+        if (auto* named = window->findChild<QWidget*>(QString::fromLatin1(record.parent)))
+            parent = named;
+    if (auto* panel = qobject_cast<TabPanel*>(parent); panel && record.page > 0)
+        if (QWidget* page = panel->page(record.page - 1))
+            parent = page;
+    return parent;
+}
+
+void applySettings(QWidget* widget, const DesignRecord& record)
+{
+    const QString text = QString::fromUtf8(record.text);
+    QFont font = widget->font();
+    font.setBold(record.bold);
+    if (record.textSize > 0)
+        font.setPixelSize(record.textSize);
+    widget->setFont(font);
+
+    QPalette palette = widget->palette();
+    switch (record.kind) {
+    case Kind::Label: {
+        auto* label = static_cast<Label*>(widget);
+        palette.setColor(QPalette::WindowText, colourOf(record.textColour));
+        label->setPalette(palette);
+        label->setAutoFillBackground(record.opaque);
+        label->setWordWrap(record.multiline);
+        Qt::Alignment alignment = record.centred ? Qt::AlignHCenter : Qt::AlignLeft;
+        alignment |= record.multiline ? Qt::AlignTop : Qt::AlignVCenter;
+        label->setAlignment(alignment);
+        label->setCaption(text);
+        break;
+    }
+    case Kind::TextField: {
+        palette.setColor(QPalette::Text, colourOf(kBlack));
+        palette.setColor(QPalette::Base, colourOf(kWhite));
+        widget->setPalette(palette);
+        widget->setFocusPolicy(Qt::StrongFocus);
+        break;
+    }
+    case Kind::BevelButton: {
+        auto* button = static_cast<BevelButton*>(widget);
+        palette.setColor(QPalette::ButtonText, colourOf(kBlack));
+        button->setPalette(palette);
+        button->setCaption(text);
+        if (record.picture)
+            button->setIconPicture(record.picture());
+        break;
+    }
+    case Kind::ImageWell:
+        if (record.picture)
+            static_cast<ImageWell*>(widget)->setImage(record.picture());
+        break;
+    case Kind::Canvas:
+        if (record.picture)
+            static_cast<Canvas*>(widget)->setBackdrop(record.picture());
+        break;
+    case Kind::Rectangle:
+        static_cast<Rectangle*>(widget)->setFillColour(record.fillColour);
+        break;
+    case Kind::ComboBox:
+        widget->setFocusPolicy(Qt::StrongFocus);
+        break;
+    case Kind::TabPanel:
+    case Kind::HTMLViewer:
+        break;
+    }
+}
+
+} // namespace
+
+void createControls(QWidget* window, std::span<const DesignRecord> table)
+{
+    std::map<QWidget*, std::vector<std::pair<int, QWidget*>>> focusOrder;
+    for (const DesignRecord& record : table) {
+        QWidget* parent = parentFor(window, record);
+        QWidget* widget = makeWidget(record.kind);
+        widget->setObjectName(QString::fromLatin1(record.name));
+        widget->setProperty("page", record.page);
+        widget->setParent(parent);
+        const QPoint offset = parent == window ? QPoint(0, 0) : parent->mapTo(window, QPoint(0, 0));
+        widget->setGeometry(record.left - offset.x(), record.top - offset.y(), record.width, record.height);
+        applySettings(widget, record);
+        widget->show();
+        if (record.kind == Kind::TextField || record.kind == Kind::ComboBox)
+            focusOrder[parent].emplace_back(record.tabIndex, widget);
+    }
+    for (auto& [parent, fields] : focusOrder) {
+        std::stable_sort(fields.begin(), fields.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 1; i < fields.size(); ++i)
+            QWidget::setTabOrder(fields[i - 1].second, fields[i].second);
+    }
+}
+
+void applyEdgeLocks(QWidget* window, std::span<const DesignRecord> table, QSize designSize)
+{
+    const int grow = window->height() - designSize.height();
+    for (const DesignRecord& record : table) {
+        if (record.lock != Lock::LeftTopBottom)
+            continue;
+        if (auto* widget = window->findChild<QWidget*>(QString::fromLatin1(record.name)))
+            widget->resize(record.width, std::max(0, record.height + grow));
+    }
+}
+
+} // namespace platform

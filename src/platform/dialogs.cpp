@@ -1,0 +1,55 @@
+#include "dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace platform {
+
+namespace {
+
+DialogHandler*& installedHandler()
+{
+    static DialogHandler* handler = nullptr;
+    return handler;
+}
+
+} // namespace
+
+void setDialogHandler(DialogHandler* handler) { installedHandler() = handler; }
+
+void MsgBox(const QString& text)
+{
+    if (auto* handler = installedHandler()) {
+        handler->messageBox(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+std::optional<QString> SelectFolder()
+{
+    if (auto* handler = installedHandler())
+        return handler->selectFolder();
+    const QString folder = QFileDialog::getExistingDirectory(nullptr);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return QDir(folder).absolutePath();
+}
+
+std::unique_ptr<QPaintDevice> OpenPrinterDialog(const PrinterSetup& setup)
+{
+    if (auto* handler = installedHandler())
+        return handler->openPrinterDialog(setup);
+    // Screen resolution keeps one page unit one pixel of the drawn windows.
+    auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    QPrintDialog dialog(printer.get(), nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return printer;
+}
+
+} // namespace platform

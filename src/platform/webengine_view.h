@@ -1,0 +1,6 @@
+#pragma once
+
+namespace platform {
+// Makes every later web view a real browser view.
+void installWebEngine();
+}

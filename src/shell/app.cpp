@@ -1,0 +1,58 @@
+#include "app.h"
+
+#include "version.h"
+
+#include <QFont>
+#include <QStringList>
+
+AppCorvaneRingsCalculator::AppCorvaneRingsCalculator(int& argc, char** argv)
+    : QApplication(argc, argv),
+      m_versions{CORVANE_VERSION_MAJOR, CORVANE_VERSION_MINOR, CORVANE_VERSION_BUG, CORVANE_VERSION_NONRELEASE}
+{
+    QStringList args = arguments();
+    if (!args.isEmpty())
+        args.removeFirst();
+    m_commandLine = args.join(u' ');
+
+    // "System": one application-wide font at a fixed pixel size, so the
+    // fixed label widths of the layouts hold on every desktop.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(12);
+    setFont(font);
+}
+
+void AppCorvaneRingsCalculator::setVersions(int major, int minor, int bug, int nonRelease)
+{
+    m_versions[0] = major;
+    m_versions[1] = minor;
+    m_versions[2] = bug;
+    m_versions[3] = nonRelease;
+}
+
+QString AppCorvaneRingsCalculator::ExecutableFile() const { return applicationFilePath(); }
+
+QString AppCorvaneRingsCalculator::CommandLine() const { return m_commandLine; }
+
+void AppCorvaneRingsCalculator::setCommandLine(const QString& text) { m_commandLine = text; }
+
+void AppCorvaneRingsCalculator::Quit(int code)
+{
+    if (m_quitting)
+        return;
+    m_quitting = true;
+    exit(code);
+}
+
+AppCorvaneRingsCalculator* App() { return qobject_cast<AppCorvaneRingsCalculator*>(QCoreApplication::instance()); }
+
+int runApplication(int& argc, char** argv, const std::function<void()>& makeDefaultView)
+{
+    AppCorvaneRingsCalculator app(argc, argv);
+    app.Constructor();
+    // The default window stays alive while open; closing it quits through Quit.
+    app.setQuitOnLastWindowClosed(false);
+    makeDefaultView();
+    if (app.quitting())
+        return 0;
+    return app.exec();
+}

@@ -1,0 +1,19 @@
+// Test main for widget tests: headless unless a display is asked for, no
+// banner request unless a test asks for one, and the program's own
+// application object so that App() answers.
+#include "app.h"
+
+#include <QtGlobal>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("CORVANE_BANNER_ORIGIN"))
+        qputenv("CORVANE_BANNER_ORIGIN", "");
+    ::testing::InitGoogleTest(&argc, argv);
+    AppCorvaneRingsCalculator app(argc, argv);
+    app.setCommandLine(QString());
+    return RUN_ALL_TESTS();
+}
