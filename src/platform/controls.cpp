@@ -161,16 +161,26 @@ TabPanel::TabPanel(QWidget* parent) : QWidget(parent), m_bar(new QTabBar(this))
 
 void TabPanel::setCaptions(const QStringList& captions)
 {
-    for (const QString& caption : captions) {
+    for (int i = 0; i < captions.size(); ++i) {
+        ensurePage(i);
+        m_bar->setTabText(i, captions[i]);
+    }
+    m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height());
+}
+
+QWidget* TabPanel::ensurePage(int index)
+{
+    while (static_cast<int>(m_pages.size()) <= index) {
         auto* page = new QWidget(this);
         page->setObjectName(QStringLiteral("%1.page%2").arg(objectName()).arg(m_pages.size() + 1));
         page->setGeometry(QRect(QPoint(0, 0), size()));
         page->setVisible(m_pages.empty());
         m_pages.push_back(page);
-        m_bar->addTab(caption);
+        m_bar->addTab(QString());
     }
     m_bar->raise();
     m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height());
+    return m_pages[static_cast<std::size_t>(index)];
 }
 
 QStringList TabPanel::captions() const
@@ -237,8 +247,7 @@ QWidget* parentFor(QWidget* window, const DesignRecord& record)
         if (auto* named = window->findChild<QWidget*>(QString::fromLatin1(record.parent)))
             parent = named;
     if (auto* panel = qobject_cast<TabPanel*>(parent); panel && record.page > 0)
-        if (QWidget* page = panel->page(record.page - 1))
-            parent = page;
+        parent = panel->ensurePage(record.page - 1);
     return parent;
 }
 

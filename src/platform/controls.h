@@ -152,9 +152,12 @@ class TabPanel : public QWidget {
     Q_OBJECT
 public:
     explicit TabPanel(QWidget* parent = nullptr);
+    // Sets the captions of the first pages, adding pages where needed.
     void setCaptions(const QStringList& captions);
     QStringList captions() const;
     QWidget* page(int index) const; // 0-based
+    // The page of that index, made (with an empty caption) when missing.
+    QWidget* ensurePage(int index);
     int value() const;
     void setValue(int index);
 

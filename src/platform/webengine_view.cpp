@@ -2,7 +2,9 @@
 
 #include "webview.h"
 
+#include <QCoreApplication>
 #include <QUrl>
+#include <unistd.h>
 #include <QWebEngineView>
 
 namespace platform {
@@ -19,6 +21,11 @@ public:
 
 void installWebEngine()
 {
+    // The engine refuses to start as root with its sandbox on; users are not root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine needs shared GL contexts, set before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     static BrowserEngine engine;
     setWebViewEngine(&engine);
 }

@@ -7,7 +7,6 @@
 
 #include <QPaintDevice>
 #include <QStringList>
-#include <deque>
 #include <functional>
 
 class DialogRecorder : public platform::DialogHandler {
@@ -27,10 +26,11 @@ public:
     std::optional<QString> selectFolder() override
     {
         ++folderRequests;
-        if (folderAnswers.empty())
+        if (folderAnswers.isEmpty())
             return std::nullopt;
-        auto answer = folderAnswers.front();
-        folderAnswers.pop_front();
+        const QString answer = folderAnswers.takeFirst();
+        if (answer.isNull())
+            return std::nullopt;
         return answer;
     }
 
@@ -42,7 +42,8 @@ public:
 
     QStringList messages;
     std::function<void(const QString&)> onMessage;
-    std::deque<std::optional<QString>> folderAnswers;
+    // Answers of the folder chooser in order; a null text (or none left) cancels.
+    QStringList folderAnswers;
     int folderRequests = 0;
     std::function<std::unique_ptr<QPaintDevice>()> printerAnswer;
     int printRequests = 0;
