@@ -1,0 +1,34 @@
+#include "result_file.h"
+
+#include "files.h"
+#include "ini_file.h"
+#include "settings.h"
+#include "text.h"
+
+namespace exchange {
+
+void writeResultFile(const QString& exchangeFolder, const QString& exchangeFileName, const QString& ringText,
+                     const QString& eyePicture, double incisionAxis, double incisionDepthManual)
+{
+    // Without an exchange folder the result folder's text would be "\Corvane\",
+    // a folder at the top of the file system.
+    if (platform::Trim(exchangeFolder).isEmpty())
+        return;
+
+    const QString folder = resultFolderPath(exchangeFolder);
+    platform::createFolder(folder);
+
+    // With no file name the path is the folder itself, which loads as empty
+    // and cannot be saved over.
+    classINI_FILE result(folder + exchangeFileName);
+    result.Load();
+    const QString section = QStringLiteral("CorvaneRing");
+    result.Put(section, QStringLiteral("Graph"),
+               platform::executableFolder() + QStringLiteral("eyes\\") + eyePicture + QStringLiteral(".jpg"));
+    result.Put(section, QStringLiteral("Ring"), ringText);
+    result.Put(section, QStringLiteral("IncisionDepth"), platform::Str(incisionAxis));
+    result.Put(section, QStringLiteral("Incision"), platform::Str(incisionDepthManual));
+    result.Save();
+}
+
+} // namespace exchange
