@@ -1,0 +1,23 @@
+#pragma once
+
+// The calculator window's look as data: the window record and one design
+// record per control, in creation order (which is also the drawing order).
+
+#include "controls.h"
+
+#include <QSize>
+#include <span>
+
+namespace calculator {
+
+constexpr QSize kDesignSize{785, 740};
+constexpr QSize kMinimumSize{64, 64};
+constexpr QSize kMaximumSize{32000, 32000};
+inline constexpr const char* kDesignTitle = "Corvane Ring Calculator";
+
+// The captions of the tab panel's three pages, in order.
+QStringList tabCaptions();
+
+std::span<const platform::DesignRecord> calculatorDesign();
+
+} // namespace calculator

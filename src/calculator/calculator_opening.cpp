@@ -1,0 +1,56 @@
+#include "calculator_window.h"
+
+#include "app.h"
+#include "network.h"
+#include "text.h"
+
+namespace calculator {
+
+namespace {
+
+const QString kTitlePrefix = QStringLiteral("Corvane Rings Calculator v. ");
+const QString kBannerPath = QStringLiteral("/proyectos/CorvaneRing/cabCorvaneRings.html");
+const QString kBannerMarker = QStringLiteral("cabCorvaneRings.swf");
+constexpr int kBannerTimeoutSeconds = 80;
+const QStringList kConeTypes = {QStringLiteral("OVAL CONES"), QStringLiteral("PELLUCID MARGINAL DEGENERATION"),
+                                QStringLiteral("NIPPLE CONES")};
+
+} // namespace
+
+void CorvaneRingsCalculator::Event_Open()
+{
+    using platform::Str;
+    const AppCorvaneRingsCalculator* app = App();
+    setWindowTitle(kTitlePrefix + Str(app->MajorVersion()) + u'.' + Str(app->MinorVersion()) + u'.'
+                   + Str(app->BugVersion()) + u'.' + Str(app->NonReleaseVersion()));
+
+    for (const QString& coneType : kConeTypes)
+        CmbBowties()->addItem(coneType);
+    CmbBowties()->setCurrentIndex(0);
+
+    txtName()->setFocus();
+    m_flgSelect = 0;
+
+    showBannerOrHeader();
+    importFromCommandLine();
+    setUpExchangeFolder();
+}
+
+void CorvaneRingsCalculator::showBannerOrHeader()
+{
+    const QString origin = platform::bannerOrigin();
+    bool banner = false;
+    if (platform::isConnected() && !origin.isEmpty()) {
+        const QString page = platform::httpGet(origin + kBannerPath, kBannerTimeoutSeconds);
+        // A page that begins with the marker counts as no banner.
+        banner = platform::InStr(page, kBannerMarker) > 1;
+    }
+    imgCabecera()->setVisible(!banner);
+    HTMLViewer1()->setVisible(banner);
+    imgCabecera()->move(0, 0);
+    HTMLViewer1()->move(0, 0);
+    if (banner)
+        HTMLViewer1()->LoadURL(origin + kBannerPath);
+}
+
+} // namespace calculator

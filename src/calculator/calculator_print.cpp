@@ -1,0 +1,9 @@
+#include "calculator_window.h"
+
+#include "print_report.h"
+
+namespace calculator {
+
+void CorvaneRingsCalculator::cmdImprimir_Action() { report::PrintReport(this); }
+
+} // namespace calculator

@@ -1,0 +1,187 @@
+#include "window_fixture.h"
+
+#include "pictures.h"
+
+#include <QTest>
+
+namespace {
+
+class EntryTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        open();
+        window->activateWindow();
+    }
+
+    void pressReturn(QWidget* field)
+    {
+        QTest::keyPress(field, Qt::Key_Return);
+        QTest::keyRelease(field, Qt::Key_Return);
+    }
+
+    // Icons of cmdRight1, cmdLeft1, cmdRight2, cmdLeft2.
+    std::array<qint64, 4> eyeIcons() const
+    {
+        return {window->cmdRight1()->iconPicture().cacheKey(), window->cmdLeft1()->iconPicture().cacheKey(),
+                window->cmdRight2()->iconPicture().cacheKey(), window->cmdLeft2()->iconPicture().cacheKey()};
+    }
+};
+
+TEST_F(EntryTest, EyeButtonsShowTheChoiceOnBothPages)
+{
+    window->cmdRight1()->click();
+    EXPECT_EQ(window->flgSelect(), 1);
+    EXPECT_EQ(eyeIcons(), (std::array<qint64, 4>{eyeRightSelect().cacheKey(), eyeLeft().cacheKey(),
+                                                 eyeRightSelect().cacheKey(), eyeLeft().cacheKey()}));
+    window->cmdLeft1()->click();
+    EXPECT_EQ(window->flgSelect(), 2);
+    EXPECT_EQ(eyeIcons(), (std::array<qint64, 4>{eyeRight().cacheKey(), eyeLeftSelect().cacheKey(),
+                                                 eyeRight().cacheKey(), eyeLeftSelect().cacheKey()}));
+    window->cmdLeft1()->click();
+    EXPECT_EQ(window->flgSelect(), 2);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(EntryTest, NextChecksTheNameBeforeTheEye)
+{
+    const struct {
+        const char* name;
+        int eye; // 0 none, 1 right, 2 left
+        const char* message; // nullptr: page 2 with the focus in K1
+    } cases[] = {
+        {"", 0, "Fill your name."},
+        {"", 1, "Fill your name."},
+        {"   ", 2, "Fill your name."},
+        {"Ana", 0, "Select eye."},
+        {" Ana ", 1, nullptr},
+        {"Ana", 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        window->activateWindow();
+        window->txtName()->setText(QString::fromLatin1(c.name));
+        if (c.eye == 1)
+            window->cmdRight1()->click();
+        if (c.eye == 2)
+            window->cmdLeft1()->click();
+        dialogs.messages.clear();
+        window->cmdSiguiente()->click();
+        if (c.message) {
+            EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.message)});
+            EXPECT_EQ(window->TabP()->value(), 0);
+            EXPECT_EQ(window->focusWidget(), window->txtName());
+        } else {
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+            EXPECT_EQ(window->TabP()->value(), 1);
+            EXPECT_EQ(window->focusWidget(), window->txtK1());
+        }
+        EXPECT_EQ(window->txtName()->text(), QString::fromLatin1(c.name)) << "the field keeps its text";
+    }
+}
+
+TEST_F(EntryTest, NextAfterAMissingNameAsksForTheEyeOnceTheNameIsTyped)
+{
+    window->cmdSiguiente()->click();
+    window->txtName()->setText("Ana");
+    window->cmdSiguiente()->click();
+    EXPECT_EQ(dialogs.messages, (QStringList{"Fill your name.", "Select eye."}));
+}
+
+TEST_F(EntryTest, ReturnChecksEachFieldAtItsBoundsAndMovesTheFocus)
+{
+    const struct {
+        const char* field;
+        const char* text;
+        const char* message; // nullptr: accepted
+        const char* next;    // where an accepted Return puts the focus
+    } cases[] = {
+        {"txtK1", "20", nullptr, "txtK2"},
+        {"txtK1", "90", nullptr, "txtK2"},
+        {"txtK1", "19.99", "Invalid K1. It must be between 20 and 90 degress", nullptr},
+        {"txtK1", "90.01", "Invalid K1. It must be between 20 and 90 degress", nullptr},
+        {"txtK1", "", "Invalid K1. It must be between 20 and 90 degress", nullptr},
+        {"txtK1", "44,5", nullptr, "txtK2"},
+        {"txtK2", "20", nullptr, "txtAxisK1"},
+        {"txtK2", "90,5", "Invalid K2. It must be between 20 and 90 degress", nullptr},
+        {"txtAxisK1", "0", nullptr, "txtAxisK2"},
+        {"txtAxisK1", "360", nullptr, "txtAxisK2"},
+        {"txtAxisK1", "abc", nullptr, "txtAxisK2"},
+        {"txtAxisK1", "-1", "Invalid Axis 1. It must be between 0 and 360 degress", nullptr},
+        {"txtAxisK1", "360.5", "Invalid Axis 1. It must be between 0 and 360 degress", nullptr},
+        {"txtAxisK2", "360", nullptr, "txtPachimetry1"},
+        {"txtAxisK2", "-0.01", "Invalid Axis 2. It must be between 0 and 360 degress", nullptr},
+        {"txtPachimetry1", "300", nullptr, "txtPachimetry2"},
+        {"txtPachimetry1", "5000", nullptr, "txtPachimetry2"},
+        {"txtPachimetry1", "299.9", "The value must be bigger than 300", nullptr},
+        {"txtPachimetry2", "300", nullptr, "txtPachimetry2"},
+        {"txtPachimetry2", "299,9", "The value must be bigger than 300", nullptr},
+        {"txtPachimetry2", "", "The value must be bigger than 300", nullptr},
+    };
+    window->TabP()->setValue(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.text);
+        auto* field = window->findChild<platform::TextField*>(c.field);
+        ASSERT_NE(field, nullptr);
+        field->setText(QString::fromUtf8(c.text));
+        field->setFocus();
+        dialogs.messages.clear();
+        pressReturn(field);
+        if (c.message) {
+            EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.message)});
+            EXPECT_EQ(window->focusWidget(), field) << "a refused value leaves the focus";
+            EXPECT_EQ(field->text(), QString::fromUtf8(c.text)) << "and the text";
+        } else {
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+            EXPECT_EQ(window->focusWidget()->objectName(), QString::fromLatin1(c.next));
+        }
+    }
+}
+
+TEST_F(EntryTest, ReturnGoesDownThePowerColumnWhileTabGoesAcross)
+{
+    window->TabP()->setValue(1);
+    const char* values[][2] = {{"txtK1", "43"},          {"txtK2", "45"},
+                               {"txtAxisK1", "10"},      {"txtAxisK2", "100"},
+                               {"txtPachimetry1", "500"}, {"txtPachimetry2", "480"}};
+    window->txtK1()->setFocus();
+    for (const auto& [name, value] : values) {
+        QWidget* focused = window->focusWidget();
+        ASSERT_EQ(focused->objectName(), QString::fromLatin1(name));
+        static_cast<platform::TextField*>(focused)->setText(value);
+        pressReturn(focused);
+    }
+    EXPECT_EQ(window->focusWidget(), window->txtPachimetry2()) << "the last field keeps the focus";
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    window->txtK1()->setText("5");
+    window->txtK1()->setFocus();
+    QTest::keyClick(window->txtK1(), Qt::Key_Tab);
+    EXPECT_EQ(window->focusWidget(), window->txtAxisK1()) << "Tab runs no check";
+    QTest::keyClick(window->txtAxisK1(), Qt::Key_Tab);
+    EXPECT_EQ(window->focusWidget(), window->txtK2());
+    QTest::keyClick(window->txtK2(), Qt::Key_A);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "other keys run no check";
+}
+
+TEST_F(EntryTest, TheReturnThatClosesAMessageBoxDoesNotCheckAgain)
+{
+    window->TabP()->setValue(1);
+    window->txtK1()->setText("5");
+    window->txtK1()->setFocus();
+    pressReturn(window->txtK1());
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    // The box closes on the press, so only the release reaches the field.
+    QTest::keyRelease(window->txtK1(), Qt::Key_Return);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    QTest::keyPress(window->txtK1(), Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r", true);
+    QApplication::sendEvent(window->txtK1(), &repeat);
+    EXPECT_EQ(dialogs.messages.size(), 1) << "an auto-repeat release does not count";
+    QTest::keyRelease(window->txtK1(), Qt::Key_Return);
+    EXPECT_EQ(dialogs.messages.size(), 2) << "the next press and release checks again";
+}
+
+} // namespace
