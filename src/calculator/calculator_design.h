@@ -11,9 +11,7 @@
 namespace calculator {
 
 constexpr QSize kDesignSize{785, 740};
-constexpr QSize kMinimumSize{64, 64};
-constexpr QSize kMaximumSize{32000, 32000};
-inline constexpr const char* kDesignTitle = "Corvane Ring Calculator";
+inline constexpr platform::WindowRecord kWindowRecord{"Corvane Ring Calculator", kDesignSize};
 
 // The captions of the tab panel's three pages, in order.
 QStringList tabCaptions();

@@ -19,15 +19,7 @@ CorvaneRingsCalculator::CorvaneRingsCalculator(Opening opening)
         Event_Open();
 }
 
-void CorvaneRingsCalculator::Layout()
-{
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromLatin1(kDesignTitle));
-    setMinimumSize(kMinimumSize);
-    setMaximumSize(kMaximumSize);
-    resize(kDesignSize);
-}
+void CorvaneRingsCalculator::Layout() { platform::applyWindowRecord(this, kWindowRecord); }
 
 void CorvaneRingsCalculator::CreateControls()
 {

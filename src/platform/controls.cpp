@@ -312,6 +312,16 @@ void applySettings(QWidget* widget, const DesignRecord& record)
 
 } // namespace
 
+void applyWindowRecord(QWidget* window, const WindowRecord& record)
+{
+    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                           | Qt::WindowCloseButtonHint);
+    window->setWindowTitle(QString::fromUtf8(record.title));
+    window->setMinimumSize(record.minimum);
+    window->setMaximumSize(record.maximum);
+    window->resize(record.size);
+}
+
 void createControls(QWidget* window, std::span<const DesignRecord> table)
 {
     std::map<QWidget*, std::vector<std::pair<int, QWidget*>>> focusOrder;

@@ -170,6 +170,17 @@ private:
     std::vector<QWidget*> m_pages;
 };
 
+// The settings of a window: a top-level widget whose whole size is content,
+// with a close box and a minimise button but no maximise button.
+struct WindowRecord {
+    const char* title;
+    QSize size;
+    QSize minimum{64, 64};
+    QSize maximum{32000, 32000};
+};
+
+void applyWindowRecord(QWidget* window, const WindowRecord& record);
+
 // Makes the controls of a table in order, as children of window.
 void createControls(QWidget* window, std::span<const DesignRecord> table);
 // Applies the edge locks of a table to the window's current size.

@@ -14,15 +14,7 @@ Preview::Preview()
     show();
 }
 
-void Preview::Layout()
-{
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromLatin1(kDesignTitle));
-    setMinimumSize(kMinimumSize);
-    setMaximumSize(kMaximumSize);
-    resize(kDesignSize);
-}
+void Preview::Layout() { platform::applyWindowRecord(this, kWindowRecord); }
 
 void Preview::CreateControls()
 {

@@ -11,9 +11,7 @@
 namespace report {
 
 constexpr QSize kDesignSize{599, 710};
-constexpr QSize kMinimumSize{64, 64};
-constexpr QSize kMaximumSize{32000, 32000};
-inline constexpr const char* kDesignTitle = "Vista Previa";
+inline constexpr platform::WindowRecord kWindowRecord{"Vista Previa", kDesignSize};
 
 // How many records the first of the two creation runs makes.
 constexpr std::size_t kFirstRunCount = 30;
