@@ -21,7 +21,9 @@ void show(const MessageSink& sink, const QString& text)
 QString ExchangeFileReader::ReadINI(const QString& fileName, const QString& key, bool resetCache,
                                     bool silent, const MessageSink& messageSink)
 {
-    if (!platform::textEquals(fileName, m_cachedPath)) {
+    // Paths compare exactly: on a file system that tells letter case apart,
+    // "00000012.ini" and "00000012.INI" are two exams.
+    if (fileName != m_cachedPath) {
         const std::optional<QString> text = platform::readTextFile(fileName);
         if (!text) {
             if (!silent)

@@ -72,7 +72,9 @@ bool createFolder(const QString& pathText)
 {
     if (pathText.isEmpty())
         return false;
-    return QDir().mkpath(nativePath(pathText));
+    // One folder only: a missing parent is not made on the way.
+    const QString path = nativePath(pathText);
+    return QDir().mkdir(path) || QFileInfo(path).isDir();
 }
 
 QStringList folderEntries(const QString& pathText)

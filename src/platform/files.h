@@ -25,7 +25,7 @@ QString nativePath(const QString& pathText);
 
 bool exists(const QString& pathText);
 bool isFolder(const QString& pathText);
-// Creates the folder (and missing parents); true when it exists afterwards.
+// Creates the folder, not its missing parents; true when it exists afterwards.
 bool createFolder(const QString& pathText);
 // The names of a folder's entries, sorted code unit by code unit; empty when
 // the path names no folder.

@@ -143,6 +143,15 @@ TEST_F(ExchangeReader, KeepsTheLinesOfTheLastFileLoaded)
     EXPECT_EQ(read(second, "Surname"), "Changed") << "a reset cache reads the file again";
 }
 
+TEST_F(ExchangeReader, PathsThatDifferInLetterCaseAreTwoFiles)
+{
+    const QString upper = write("00000012.INI", "Surname=Ann\r\n");
+    const QString lower = write("00000012.ini", "Surname=Bea\r\n");
+    EXPECT_EQ(read(upper, "Surname"), "Ann");
+    EXPECT_EQ(read(lower, "Surname"), "Bea");
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
 TEST_F(ExchangeReader, TheEmptyPathEqualsTheCachedPathAtFirst)
 {
     readAll(QString());

@@ -12,6 +12,8 @@ namespace {
 
 class ExchangeResultFile : public ::testing::Test {
 protected:
+    ExchangeResultFile() { QDir().mkpath(exchangeFolder()); }
+
     QString exchangeFolder() const { return m_app.file("data_exchange"); }
     QString resultFile(const QString& name) const { return m_app.file("data_exchange/Corvane/") + name; }
 
@@ -53,6 +55,13 @@ TEST_F(ExchangeResultFile, KeepsWhatElseTheFileHeld)
     EXPECT_EQ(readBytes(resultFile("00000012.INI")),
               "\r\n[CORVANERING]\r\nextra=1" + ours.mid(ours.indexOf("\r\ngraph=")) +
                   "\r\n[PATIENT]\r\nname=N\xc3\xba\xc3\xb1" "ez\r\n");
+}
+
+TEST_F(ExchangeResultFile, AnExchangeFolderThatIsGoneIsNotMadeAgain)
+{
+    const QString gone = m_app.file("picked");
+    writeResultFile(gone, "00000012.INI", "x", "eyeS150", 100.0, 400.0);
+    EXPECT_FALSE(QFileInfo::exists(gone));
 }
 
 TEST_F(ExchangeResultFile, WithoutAnImportedFileNameNothingIsWritten)

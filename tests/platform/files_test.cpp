@@ -11,7 +11,10 @@ TEST(PlatformFiles, BackslashIsAFolderSeparatorOnlyWhenLookingUp)
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/data_exchange\\Corvane\\");
+    EXPECT_FALSE(createFolder(folder)) << "a missing parent is not made";
+    EXPECT_TRUE(createFolder(dir.path() + "/data_exchange"));
     EXPECT_TRUE(createFolder(folder));
+    EXPECT_TRUE(createFolder(folder)) << "an existing folder is fine";
     EXPECT_TRUE(QDir(dir.path() + "/data_exchange/Corvane").exists());
     EXPECT_TRUE(isFolder(folder));
     EXPECT_EQ(nativePath("a\\b/c"), "a/b/c");
