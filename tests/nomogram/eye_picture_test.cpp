@@ -71,6 +71,49 @@ TEST(NomogramEyePicture, DecisionTable)
             << (t.isNipple ? " nipple" : "");
 }
 
+// Every row of the four tables at both of its bounds and just outside them,
+// so that a mistyped bound or picture shows.
+TEST(NomogramEyePicture, EveryRowAtItsBounds)
+{
+    struct Row {
+        double from, to;
+        const char* picture;
+    };
+    const auto check = [](const char* table, std::initializer_list<Row> rows, auto choose) {
+        for (const Row& row : rows) {
+            for (double axis : {row.from, row.to, (row.from + row.to) / 2})
+                EXPECT_EQ(choose(axis), QString::fromLatin1(row.picture)) << table << " axis " << axis;
+        }
+    };
+    check("single, right eye",
+          {{0, 10, "eyeS210"}, {11, 45, "eyeS180"}, {46, 85, "eyeS150"}, {86, 90, "eyeS120"},
+           {91, 100, "eyeS120"}, {101, 130, "eyeS150"}, {131, 175, "eyeS180"}, {175.0001, 180, "eyeS210"}},
+          [](double axis) { return ChooseEyePicture(1, "160", axis, 1, false); });
+    check("single, other eye",
+          {{0, 10, "eyeS210"}, {11, 45, "eyeS240"}, {46, 85, "eyeS270"}, {86, 90, "eyeS300"},
+           {91, 100, "eyeS300"}, {101, 130, "eyeS270"}, {131, 175, "eyeS240"}, {175.0001, 180, "eyeS210"}},
+          [](double axis) { return ChooseEyePicture(1, "140", axis, 2, false); });
+    check("pair",
+          {{0, 10, "eyeP000180"}, {11, 45, "eyeP030210"}, {46, 85, "eyeP060240"}, {86, 90, "eyeP090270"},
+           {91, 100, "eyeP090270"}, {101, 130, "eyeP120300"}, {131, 175, "eyeP150330"}, {176, 180, "eyeP000180"}},
+          [](double axis) { return ChooseEyePicture(2, "160", axis, 0, false); });
+    check("210, right eye", {{75, 89, "eyeS090"}, {90, 134, "eyeS120"}, {135, 169, "eyeS150"}, {170, 180, "eyeS180"}},
+          [](double axis) { return ChooseEyePicture(1, "210", axis, 1, false); });
+    check("210, left eye", {{0, 20, "eyeS240"}, {21, 45, "eyeS270"}, {46, 90, "eyeS300"}, {91, 105, "eyeS330"}},
+          [](double axis) { return ChooseEyePicture(1, "210", axis, 2, false); });
+
+    // The gaps between rows keep the picture of the pass before.
+    for (double gap : {10.5, 45.5, 85.5, 90.5, 100.5, 130.5}) {
+        EXPECT_EQ(ChooseEyePicture(1, "160", gap, 1, false), "eyeS000") << gap;
+        EXPECT_EQ(ChooseEyePicture(2, "160", gap, 1, false), "eyeS000") << gap;
+    }
+    EXPECT_EQ(ChooseEyePicture(2, "160", 175.5, 1, false), "eyeS000");
+    EXPECT_EQ(ChooseEyePicture(1, "210", 134.5, 1, false), "eyeS180") << "single row 7 stays";
+    EXPECT_EQ(ChooseEyePicture(1, "210", 169.5, 1, false), "eyeS180");
+    EXPECT_EQ(ChooseEyePicture(1, "210", 20.5, 2, false), "eyeS240");
+    EXPECT_EQ(ChooseEyePicture(1, "210", 105.5, 2, false), "eyeS270");
+}
+
 TEST(NomogramEyePicture, ChosenFromTheFinalAxis)
 {
     const struct {

@@ -50,6 +50,11 @@ const WorkedCase kWorkedCases[] = {
     {kOval, "45", "46", "-0.7", "500", "500", -0.47, 2, "160", 150, 150, nullptr},
     {kOval, "49", "49", "", "500", "500", -0.74, 2, "160", 150, 200, nullptr},
     {kOval, "53", "53", "", "500", "450", -0.95, 2, "160", 200, 200, nullptr},
+    // The other downward searches: from row 6 and from row 3 past rows that do
+    // not fit, and any row down to row 1 under a ceiling below 200.
+    {kOval, "55", "55", "", "500", "450", -1.1300000000000001, 2, "160", 200, 200, nullptr},
+    {kOval, "45", "46", "-1", "500", "450", -0.77, 2, "160", 150, 200, nullptr},
+    {kOval, "53", "53", "", "500", "350", -0.95, 2, "160", 150, 150, nullptr},
     {kOval, "53", "53", "", "500", "280", -0.95, 2, "160", 0, 0, nullptr},
     {kOval, "55", "55", "", "500", "520", -1.1300000000000001, 2, "160", 200, 250, nullptr},
     {kOval, "57", "57", "", "500", "520", -1.36, 1, "210", 250, 250, nullptr},
