@@ -1,7 +1,9 @@
 #include "calculator_design.h"
 #include "calculator_window.h"
+#include "design_checks.h"
 #include "dialog_recorder.h"
 #include "pictures.h"
+#include "qt_printers.h"
 #include "temp_app_folder.h"
 
 #include <QApplication>
@@ -12,34 +14,15 @@
 #include <memory>
 #include <vector>
 
-// Readable failures for text comparisons.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 using calculator::CorvaneRingsCalculator;
 using platform::Kind;
 using platform::PictureFn;
+using namespace designcheck;
 
-struct Look {
-    bool bold = false;
-    int pixelSize = 12;
-    std::uint32_t colour = 0x000000;
-    bool opaque = false;
-    bool wordWrap = false;
-    bool centred = false;
-};
-
-constexpr Look kPlain{};
-constexpr Look kBold{.bold = true};
-constexpr Look kValue{.opaque = true};
-constexpr Look kBoldValue{.bold = true, .opaque = true};
-constexpr Look kWrapped{.wordWrap = true};
 constexpr Look kCaption{.colour = 0x408080};
 constexpr Look kBoldCaption{.bold = true, .colour = 0x408080};
-constexpr Look kProductLine{.bold = true, .pixelSize = 14, .colour = 0xFFFF00};
-constexpr Look kContact{.bold = true, .colour = 0xFFFFFF, .wordWrap = true};
-constexpr Look kHeaderTitle{.bold = true, .pixelSize = 20, .colour = 0xFFFFFF, .centred = true};
 
 // The window's controls as designed, in creation order; written out here
 // rather than read from the design table, so that a wrong record shows.
@@ -165,36 +148,11 @@ const Control kControls[] = {
     {"HTMLViewer1", Kind::HTMLViewer, 754, 121, 779, 145, 0, nullptr, nullptr, nullptr},
 };
 
-QStringList controlListNames()
-{
-    QStringList names;
-#define CORVANE_NAME(name, type) names << QStringLiteral(#name);
-    CORVANE_CALCULATOR_CONTROLS(CORVANE_NAME)
-#undef CORVANE_NAME
-    return names;
-}
-
-bool hasKind(const QWidget* widget, Kind kind)
-{
-    switch (kind) {
-    case Kind::Label: return qobject_cast<const platform::Label*>(widget);
-    case Kind::TextField: return qobject_cast<const platform::TextField*>(widget);
-    case Kind::BevelButton: return qobject_cast<const platform::BevelButton*>(widget);
-    case Kind::ComboBox: return qobject_cast<const platform::ComboBox*>(widget);
-    case Kind::TabPanel: return qobject_cast<const platform::TabPanel*>(widget);
-    case Kind::ImageWell: return qobject_cast<const platform::ImageWell*>(widget);
-    case Kind::Rectangle: return qobject_cast<const platform::Rectangle*>(widget);
-    case Kind::Canvas: return qobject_cast<const platform::Canvas*>(widget);
-    case Kind::HTMLViewer: return qobject_cast<const platform::WebViewHost*>(widget);
-    }
-    return false;
-}
+QStringList controlListNames() { return CORVANE_CONTROL_NAMES(CORVANE_CALCULATOR_CONTROLS); }
 
 TEST(CalculatorDesignTable, RecordsFollowTheOrderOfCreation)
 {
-    QStringList designed;
-    for (const platform::DesignRecord& record : calculator::calculatorDesign())
-        designed << QString::fromLatin1(record.name);
+    const QStringList designed = recordNames(calculator::calculatorDesign());
     QStringList expected;
     for (const Control& control : kControls)
         expected << QString::fromLatin1(control.name);
@@ -221,11 +179,7 @@ protected:
     QString controlAt(QPoint point) const
     {
         static const QStringList names = controlListNames();
-        for (QWidget* widget = m_window->childAt(point); widget && widget != m_window.get();
-             widget = widget->parentWidget())
-            if (names.contains(widget->objectName()))
-                return widget->objectName();
-        return QString();
+        return designcheck::controlAt(m_window.get(), point, names);
     }
 
     void resizeWindow(QSize size)
@@ -248,8 +202,7 @@ TEST_F(CalculatorDesign, EveryControlHasItsDesignRecord)
         QWidget* widget = named(c.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_TRUE(hasKind(widget, c.kind));
-        EXPECT_EQ(widget->mapTo(&window(), QPoint(0, 0)), QPoint(c.left, c.top));
-        EXPECT_EQ(widget->size(), QSize(c.width, c.height));
+        expectPlace(widget, &window(), QRect(c.left, c.top, c.width, c.height));
         EXPECT_EQ(widget->property("page").toInt(), c.page);
 
         QWidget* page = c.page > 0 ? window().TabP()->page(c.page - 1) : nullptr;
@@ -261,21 +214,14 @@ TEST_F(CalculatorDesign, EveryControlHasItsDesignRecord)
         QWidget* parent = !c.parent ? &window() : parentName == u"TabP" ? page : named(c.parent);
         EXPECT_EQ(widget->parentWidget(), parent);
 
-        EXPECT_EQ(widget->font().bold(), c.look.bold);
-        EXPECT_EQ(widget->font().pixelSize(), c.look.pixelSize);
+        expectLook(widget, c.look);
 
         const QString text = QString::fromUtf8(c.text);
         QPixmap shown;
         switch (c.kind) {
-        case Kind::Label: {
-            auto* label = static_cast<platform::Label*>(widget);
-            EXPECT_EQ(label->caption(), text);
-            EXPECT_EQ(label->palette().color(QPalette::WindowText), platform::colourOf(c.look.colour));
-            EXPECT_EQ(label->autoFillBackground(), c.look.opaque);
-            EXPECT_EQ(label->wordWrap(), c.look.wordWrap);
-            EXPECT_EQ(label->alignment().testFlag(Qt::AlignHCenter), c.look.centred);
+        case Kind::Label:
+            EXPECT_EQ(static_cast<platform::Label*>(widget)->caption(), text);
             break;
-        }
         case Kind::BevelButton: {
             auto* button = static_cast<platform::BevelButton*>(widget);
             EXPECT_EQ(button->caption(), text);
@@ -300,11 +246,8 @@ TEST_F(CalculatorDesign, EveryControlHasItsDesignRecord)
         default:
             break;
         }
-        if (c.picture) {
-            const QPixmap expected = c.picture();
-            EXPECT_FALSE(expected.isNull());
-            EXPECT_EQ(shown.cacheKey(), expected.cacheKey());
-        }
+        if (c.picture)
+            expectPicture(shown, c.picture);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "design_checks.h"
 #include "pictures.h"
 #include "preview.h"
 #include "report_design.h"
@@ -11,24 +12,7 @@ namespace {
 
 using platform::Kind;
 using platform::PictureFn;
-
-struct Look {
-    bool bold = false;
-    int pixelSize = 12;
-    std::uint32_t colour = 0x000000;
-    bool opaque = false;
-    bool wordWrap = false;
-    bool centred = false;
-};
-
-constexpr Look kPlain{};
-constexpr Look kBold{.bold = true};
-constexpr Look kValue{.opaque = true};
-constexpr Look kBoldValue{.bold = true, .opaque = true};
-constexpr Look kWrapped{.wordWrap = true};
-constexpr Look kProductLine{.bold = true, .pixelSize = 14, .colour = 0xFFFF00};
-constexpr Look kContact{.bold = true, .colour = 0xFFFFFF, .wordWrap = true};
-constexpr Look kHeaderTitle{.bold = true, .pixelSize = 20, .colour = 0xFFFFFF, .centred = true};
+using namespace designcheck;
 
 // The window's controls as designed, in creation order; written out here
 // rather than read from the design table, so that a wrong record shows.
@@ -110,32 +94,11 @@ const Control kControls[] = {
     {"lblIncisionDepthFemto1", L, 40, 625, 511, 77, "Canvas1", kDisclaimer, nullptr, kWrapped},
 };
 
-QStringList controlListNames()
-{
-    QStringList names;
-#define CORVANE_NAME(name, type) names << QStringLiteral(#name);
-    CORVANE_REPORT_CONTROLS(CORVANE_NAME)
-#undef CORVANE_NAME
-    return names;
-}
-
-bool hasKind(const QWidget* widget, Kind kind)
-{
-    switch (kind) {
-    case Kind::Label: return qobject_cast<const platform::Label*>(widget);
-    case Kind::BevelButton: return qobject_cast<const platform::BevelButton*>(widget);
-    case Kind::ImageWell: return qobject_cast<const platform::ImageWell*>(widget);
-    case Kind::Rectangle: return qobject_cast<const platform::Rectangle*>(widget);
-    case Kind::Canvas: return qobject_cast<const platform::Canvas*>(widget);
-    default: return false;
-    }
-}
+QStringList controlListNames() { return CORVANE_CONTROL_NAMES(CORVANE_REPORT_CONTROLS); }
 
 TEST(ReportDesignTable, RecordsFollowTheOrderOfCreation)
 {
-    QStringList designed;
-    for (const platform::DesignRecord& record : report::reportDesign())
-        designed << QString::fromLatin1(record.name);
+    const QStringList designed = recordNames(report::reportDesign());
     QStringList expected;
     for (const Control& control : kControls)
         expected << QString::fromLatin1(control.name);
@@ -160,10 +123,7 @@ protected:
     QString controlAt(QPoint point) const
     {
         static const QStringList names = controlListNames();
-        for (QWidget* widget = m_window->childAt(point); widget && widget != m_window; widget = widget->parentWidget())
-            if (names.contains(widget->objectName()))
-                return widget->objectName();
-        return QString();
+        return designcheck::controlAt(m_window, point, names);
     }
 
 private:
@@ -177,8 +137,7 @@ TEST_F(ReportDesign, EveryControlHasItsDesignRecord)
         QWidget* widget = named(c.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_TRUE(hasKind(widget, c.kind));
-        EXPECT_EQ(widget->mapTo(&window(), QPoint(0, 0)), QPoint(c.left, c.top));
-        EXPECT_EQ(widget->size(), QSize(c.width, c.height));
+        expectPlace(widget, &window(), QRect(c.left, c.top, c.width, c.height));
         EXPECT_EQ(widget->parentWidget(), c.parent ? named(c.parent) : &window());
         EXPECT_TRUE(widget->isVisible());
         EXPECT_TRUE(widget->isEnabled());
@@ -191,12 +150,7 @@ TEST_F(ReportDesign, EveryControlHasItsDesignRecord)
             if (c.text) {
                 EXPECT_EQ(label->caption(), text);
             }
-            EXPECT_EQ(label->font().bold(), c.look.bold);
-            EXPECT_EQ(label->font().pixelSize(), c.look.pixelSize);
-            EXPECT_EQ(label->palette().color(QPalette::WindowText), platform::colourOf(c.look.colour));
-            EXPECT_EQ(label->autoFillBackground(), c.look.opaque);
-            EXPECT_EQ(label->wordWrap(), c.look.wordWrap);
-            EXPECT_EQ(label->alignment().testFlag(Qt::AlignHCenter), c.look.centred);
+            expectLook(label, c.look);
             break;
         }
         case Kind::BevelButton: {
@@ -222,9 +176,7 @@ TEST_F(ReportDesign, EveryControlHasItsDesignRecord)
             break;
         }
         if (c.picture) {
-            const QPixmap expected = c.picture();
-            EXPECT_FALSE(expected.isNull());
-            EXPECT_EQ(shown.cacheKey(), expected.cacheKey());
+            expectPicture(shown, c.picture);
         } else if (c.kind == Kind::Canvas) {
             EXPECT_TRUE(shown.isNull());
         }

@@ -5,15 +5,12 @@
 
 #include "dialog_recorder.h"
 #include "preview.h"
+#include "qt_printers.h"
 #include "temp_app_folder.h"
 
 #include <QApplication>
 #include <QList>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Readable failures for text comparisons.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 class ReportTest : public ::testing::Test {
 protected:
