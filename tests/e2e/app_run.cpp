@@ -1,0 +1,195 @@
+#include "app_run.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+namespace {
+
+const QString kProgram = QStringLiteral("corvane-rings-calculator");
+const QString kTitlePrefix = QStringLiteral("Corvane Rings Calculator v. ");
+
+bool copyTree(const QString& from, const QString& to, const QStringList& leaveOut)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = QDir(from).relativeFilePath(source);
+        if (leaveOut.contains(relative.section(u'/', 0, 0)))
+            continue;
+        const QString target = to + u'/' + relative;
+        if (it.fileInfo().isDir()) {
+            if (!QDir().mkpath(target))
+                return false;
+        } else if (!QFile::copy(source, target) || !QFile::setPermissions(target, it.fileInfo().permissions())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+AppRun::AppRun(const XDisplay& display) : m_display(display) {}
+
+AppRun::~AppRun()
+{
+    if (m_app.state() != QProcess::NotRunning) {
+        m_app.kill();
+        m_app.waitForFinished(3000);
+    }
+}
+
+bool AppRun::copyApplicationFolder(QString* error)
+{
+    const QString copy = m_root.path() + QStringLiteral("/app");
+    if (!m_root.isValid() || !copyTree(QStringLiteral(CORVANE_APP_DIR), copy,
+                                       {QStringLiteral("config.ini"), QStringLiteral("data_exchange")})) {
+        *error = QStringLiteral("could not copy " CORVANE_APP_DIR " to ") + copy;
+        return false;
+    }
+    if (!QFileInfo(copy + u'/' + kProgram).isExecutable()) {
+        *error = QStringLiteral("no program in " CORVANE_APP_DIR);
+        return false;
+    }
+    m_folder = QFileInfo(copy).canonicalFilePath() + u'/';
+    return true;
+}
+
+bool AppRun::start(const QStringList& args, QString* error)
+{
+    if (m_folder.isEmpty()) {
+        *error = QStringLiteral("no application folder was copied");
+        return false;
+    }
+    QProcessEnvironment env = m_display.environment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("CORVANE_BANNER_ORIGIN"), QString());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    m_app.setProcessEnvironment(env);
+    m_app.setWorkingDirectory(scratch());
+    m_app.setProgram(m_folder + kProgram);
+    m_app.setArguments(args);
+    m_app.setStandardOutputFile(QProcess::nullDevice());
+    m_app.start();
+    if (!m_app.waitForStarted(5000)) {
+        *error = QStringLiteral("the program did not start: ") + m_app.errorString();
+        return false;
+    }
+
+    m_window.clear();
+    const QString pid = QString::number(m_app.processId());
+    const bool mapped = waitUntil(
+        [&] {
+            const QStringList ids =
+                m_display
+                    .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid})
+                    .split(u'\n', Qt::SkipEmptyParts);
+            for (const QString& id : ids) {
+                const QString name = m_display.xdotool({QStringLiteral("getwindowname"), id});
+                if (name.startsWith(kTitlePrefix)) {
+                    m_window = id;
+                    m_title = name;
+                    return true;
+                }
+            }
+            return false;
+        },
+        15000);
+    if (!mapped) {
+        *error = QStringLiteral("no main window appeared; the program wrote: ") + errorOutput();
+        return false;
+    }
+
+    // --shell prints X=, Y=, WIDTH=, HEIGHT= lines.
+    int values[4] = {0, 0, 0, 0};
+    const QStringList keys = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("WIDTH"),
+                              QStringLiteral("HEIGHT")};
+    const QString shell = m_display.xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window});
+    for (const QString& line : shell.split(u'\n')) {
+        const qsizetype index = keys.indexOf(line.section(u'=', 0, 0));
+        if (index >= 0)
+            values[index] = line.section(u'=', 1).toInt();
+    }
+    m_geometry = QRect(values[0], values[1], values[2], values[3]);
+    return true;
+}
+
+void AppRun::click(WindowPoint point) const
+{
+    m_display.xdotool({QStringLiteral("mousemove"), QString::number(m_geometry.x() + point.x),
+                       QString::number(m_geometry.y() + point.y), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QStringList AppRun::otherWindows() const
+{
+    QStringList ids = m_display
+                          .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                    QString::number(m_app.processId())})
+                          .split(u'\n', Qt::SkipEmptyParts);
+    ids.removeAll(m_window);
+    return ids;
+}
+
+bool AppRun::waitForMessageBox(QString* id) const
+{
+    return waitUntil([&] {
+        const QStringList others = otherWindows();
+        if (others.isEmpty())
+            return false;
+        *id = others.first();
+        return true;
+    });
+}
+
+bool AppRun::closeMessageBox(const QString& id) const
+{
+    m_display.xdotool({QStringLiteral("windowfocus"), id});
+    m_display.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    return waitUntil([&] { return !otherWindows().contains(id); });
+}
+
+QImage AppRun::grabWindow() const { return m_display.grab(m_geometry); }
+
+QImage AppRun::waitForPicture(const std::function<bool(const QImage&)>& accept) const
+{
+    QImage previous;
+    QImage current;
+    waitUntil([&] {
+        previous = current;
+        current = grabWindow();
+        return !current.isNull() && current == previous && accept(current);
+    });
+    return current;
+}
+
+bool AppRun::waitForExit(int* exitCode)
+{
+    if (!m_app.waitForFinished(5000))
+        return false;
+    *exitCode = m_app.exitStatus() == QProcess::NormalExit ? m_app.exitCode() : -1;
+    return true;
+}
+
+QString AppRun::errorOutput()
+{
+    m_errors += QString::fromUtf8(m_app.readAllStandardError());
+    return m_errors;
+}
