@@ -82,7 +82,10 @@ void CorvaneRingsCalculator::Event_Close() { App()->Quit(0); }
 calculator::CorvaneRingsCalculator* CorvaneRingsCalculator()
 {
     static QPointer<calculator::CorvaneRingsCalculator> instance;
-    if (!instance)
-        instance = new calculator::CorvaneRingsCalculator;
+    if (!instance) {
+        // Known as the instance before its opening runs, which may ask for it.
+        instance = new calculator::CorvaneRingsCalculator(calculator::CorvaneRingsCalculator::Opening::Skip);
+        instance->Event_Open();
+    }
     return instance;
 }

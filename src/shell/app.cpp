@@ -3,6 +3,8 @@
 #include "version.h"
 
 #include <QFont>
+#include <QPointer>
+#include <QWidget>
 #include <QStringList>
 
 AppCorvaneRingsCalculator::AppCorvaneRingsCalculator(int& argc, char** argv)
@@ -52,7 +54,13 @@ int runApplication(int& argc, char** argv, const std::function<void()>& makeDefa
     // The default window stays alive while open; closing it quits through Quit.
     app.setQuitOnLastWindowClosed(false);
     makeDefaultView();
-    if (app.quitting())
-        return 0;
-    return app.exec();
+    const int code = app.quitting() ? 0 : app.exec();
+    // The windows go before the application object, the browser view among them.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (!widget->parentWidget())
+            windows << widget;
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+    return code;
 }
