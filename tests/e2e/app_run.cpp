@@ -33,6 +33,24 @@ bool copyTree(const QString& from, const QString& to, const QStringList& leaveOu
     return true;
 }
 
+bool readGeometry(const XDisplay& display, const QString& window, QRect* geometry)
+{
+    // --shell prints X=, Y=, WIDTH=, HEIGHT= lines.
+    int values[4] = {0, 0, 0, 0};
+    const QStringList keys = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("WIDTH"),
+                              QStringLiteral("HEIGHT")};
+    bool ok = false;
+    const QString shell =
+        display.xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}, &ok);
+    for (const QString& line : shell.split(u'\n')) {
+        const qsizetype index = keys.indexOf(line.section(u'=', 0, 0));
+        if (index >= 0)
+            values[index] = line.section(u'=', 1).toInt();
+    }
+    *geometry = QRect(values[0], values[1], values[2], values[3]);
+    return ok && !geometry->isEmpty();
+}
+
 } // namespace
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
@@ -81,7 +99,12 @@ bool AppRun::start(const QStringList& args, QString* error)
     QProcessEnvironment env = m_display.environment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("CORVANE_BANNER_ORIGIN"), QString());
+    env.insert(QStringLiteral("CORVANE_BANNER_ORIGIN"), m_bannerOrigin);
+    // A banner origin is a server of the test's own on 127.0.0.1, reached directly.
+    if (!m_bannerOrigin.isEmpty()) {
+        for (const char* proxy : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+            env.remove(QLatin1String(proxy));
+    }
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     m_app.setProcessEnvironment(env);
     m_app.setWorkingDirectory(scratch());
@@ -96,6 +119,9 @@ bool AppRun::start(const QStringList& args, QString* error)
 
     m_window.clear();
     const QString pid = QString::number(m_app.processId());
+    // The window can be made again just after it first shows (the browser
+    // engine's view turns it into an OpenGL window), so a window counts only
+    // once its geometry can be read.
     const bool mapped = waitUntil(
         [&] {
             const QStringList ids =
@@ -104,9 +130,11 @@ bool AppRun::start(const QStringList& args, QString* error)
                     .split(u'\n', Qt::SkipEmptyParts);
             for (const QString& id : ids) {
                 const QString name = m_display.xdotool({QStringLiteral("getwindowname"), id});
-                if (name.startsWith(kTitlePrefix)) {
+                QRect geometry;
+                if (name.startsWith(kTitlePrefix) && readGeometry(m_display, id, &geometry)) {
                     m_window = id;
                     m_title = name;
+                    m_geometry = geometry;
                     return true;
                 }
             }
@@ -117,18 +145,6 @@ bool AppRun::start(const QStringList& args, QString* error)
         *error = QStringLiteral("no main window appeared; the program wrote: ") + errorOutput();
         return false;
     }
-
-    // --shell prints X=, Y=, WIDTH=, HEIGHT= lines.
-    int values[4] = {0, 0, 0, 0};
-    const QStringList keys = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("WIDTH"),
-                              QStringLiteral("HEIGHT")};
-    const QString shell = m_display.xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window});
-    for (const QString& line : shell.split(u'\n')) {
-        const qsizetype index = keys.indexOf(line.section(u'=', 0, 0));
-        if (index >= 0)
-            values[index] = line.section(u'=', 1).toInt();
-    }
-    m_geometry = QRect(values[0], values[1], values[2], values[3]);
     return true;
 }
 

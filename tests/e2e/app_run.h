@@ -49,6 +49,8 @@ public:
     // The copy's absolute path, ending in "/", as the program itself names it.
     QString folder() const { return m_folder; }
     const XDisplay& display() const { return m_display; }
+    // The banner origin of the next starts; empty, the default, means no banner.
+    void setBannerOrigin(const QString& origin) { m_bannerOrigin = origin; }
 
     // Starts the program and waits until its main window is mapped with the
     // title the opening gives it.
@@ -77,6 +79,7 @@ private:
     QTemporaryDir m_root;
     QTemporaryDir m_runtime;
     QString m_folder;
+    QString m_bannerOrigin;
     QProcess m_app;
     QString m_window;
     QString m_title;
