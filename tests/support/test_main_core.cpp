@@ -1,4 +1,6 @@
 // Test main for code that needs QtCore only.
+#include "sanitizer_defaults.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // banner request unless a test asks for one, and the program's own
 // application object so that App() answers.
 #include "app.h"
+#include "sanitizer_defaults.h"
 
 #include <QtGlobal>
 #include <gtest/gtest.h>
