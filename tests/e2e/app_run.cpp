@@ -112,7 +112,7 @@ bool AppRun::start(const QStringList& args, QString* error)
     m_app.setArguments(args);
     m_app.setStandardOutputFile(QProcess::nullDevice());
     m_app.start();
-    if (!m_app.waitForStarted(5000)) {
+    if (!m_app.waitForStarted(20000)) {
         *error = QStringLiteral("the program did not start: ") + m_app.errorString();
         return false;
     }
@@ -140,7 +140,7 @@ bool AppRun::start(const QStringList& args, QString* error)
             }
             return false;
         },
-        15000);
+        45000);
     if (!mapped) {
         *error = QStringLiteral("no main window appeared; the program wrote: ") + errorOutput();
         return false;
@@ -198,7 +198,7 @@ QImage AppRun::waitForPicture(const std::function<bool(const QImage&)>& accept) 
 
 bool AppRun::waitForExit(int* exitCode)
 {
-    if (!m_app.waitForFinished(5000))
+    if (!m_app.waitForFinished(20000))
         return false;
     *exitCode = m_app.exitStatus() == QProcess::NormalExit ? m_app.exitCode() : -1;
     return true;

@@ -88,4 +88,6 @@ private:
 };
 
 // Polls until the condition holds or a few seconds have passed.
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+// Generous bounds: the sanitizer build under a full parallel test run is slow
+// to start; polling ends as soon as the condition holds.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);

@@ -249,10 +249,11 @@ TEST_P(CaseEntry, ShowsTheResultPageOfTheImportedCaseAndWritesNoResultFile)
     std::unique_ptr<AppRun> run;
     ASSERT_NO_FATAL_FAILURE(newRun(&run));
     QImage page3;
-    if (GetParam() == Entry::CommandLineFile)
+    if (GetParam() == Entry::CommandLineFile) {
         ASSERT_NO_FATAL_FAILURE(startWithExchangeFile(*run, &page3));
-    else
+    } else {
         ASSERT_NO_FATAL_FAILURE(typeTheCase(*run, &page3));
+    }
 
     const QString artifact = QLatin1String(entryName(GetParam())) + QStringLiteral("-page3.png");
     saveArtifact(page3, artifact);
@@ -369,7 +370,7 @@ TEST_F(EndToEnd, BannerFromALoopbackServerIsLoadedByTheRealBrowserEngine)
                 forPage.push_back(request);
         return forPage;
     };
-    EXPECT_TRUE(waitUntil([&] { return pageRequests().size() >= 2; }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return pageRequests().size() >= 2; }, 30000))
         << "the browser engine did not ask for the page";
     const std::vector<ServedRequest> requests = pageRequests();
     ASSERT_FALSE(requests.empty()) << "the program did not ask for the page";
@@ -386,7 +387,7 @@ TEST_F(EndToEnd, BannerFromALoopbackServerIsLoadedByTheRealBrowserEngine)
             shown = run->grabWindow();
             return magentaShare(shown, kHeaderArea) > 0.95;
         },
-        10000);
+        30000);
     saveArtifact(shown, QStringLiteral("banner.png"));
     EXPECT_TRUE(drawn) << "the header area does not show the page: see " CORVANE_E2E_ARTIFACTS "/banner.png";
     EXPECT_NE(shown.copy(kHeaderArea), header) << "the header picture still shows";
