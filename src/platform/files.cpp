@@ -58,11 +58,6 @@ QString nativePath(const QString& pathText)
     return path;
 }
 
-bool exists(const QString& pathText)
-{
-    return !pathText.isEmpty() && QFileInfo::exists(nativePath(pathText));
-}
-
 bool isFolder(const QString& pathText)
 {
     return !pathText.isEmpty() && QFileInfo(nativePath(pathText)).isDir();

@@ -23,7 +23,6 @@ QString resourcesFolder();
 // The one translation of a path text into a path of this system.
 QString nativePath(const QString& pathText);
 
-bool exists(const QString& pathText);
 bool isFolder(const QString& pathText);
 // Creates the folder, not its missing parents; true when it exists afterwards.
 bool createFolder(const QString& pathText);
