@@ -159,6 +159,7 @@ void classINI_FILE::Save() const
         QString name;
         QString order;
         const QString* value;
+        std::size_t position = 0; // ties keep the order of the composite keys
     };
     std::vector<Line> lines;
     lines.reserve(INI_Data.size());
@@ -169,14 +170,16 @@ void classINI_FILE::Save() const
         Line line{platform::Trim(compositeKey.left(slash).toUpper()),
                   platform::Trim(compositeKey.mid(slash + 1).toLower()), QString(), &value};
         line.order = line.header + u'/' + line.name;
+        line.position = lines.size();
         lines.push_back(std::move(line));
     }
     // Ordered by the text as written, which for a section name without "/" is
     // the order of the composite keys. A section name with "/" is split into
     // header and key name here; ordering by what is written keeps a file that
     // is loaded and saved again in the order of its first save.
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const Line& a, const Line& b) { return a.order < b.order; });
+    std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+        return a.order != b.order ? a.order < b.order : a.position < b.position;
+    });
 
     QString text;
     QString lastHeader;

@@ -6,6 +6,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace platform {
 
@@ -324,7 +325,8 @@ void applyWindowRecord(QWidget* window, const WindowRecord& record)
 
 void createControls(QWidget* window, std::span<const DesignRecord> table)
 {
-    std::map<QWidget*, std::vector<std::pair<int, QWidget*>>> focusOrder;
+    // Per parent: tab index, creation order (for equal tab indices), field.
+    std::map<QWidget*, std::vector<std::tuple<int, std::size_t, QWidget*>>> focusOrder;
     for (const DesignRecord& record : table) {
         QWidget* parent = parentFor(window, record);
         QWidget* widget = makeWidget(record.kind);
@@ -335,14 +337,15 @@ void createControls(QWidget* window, std::span<const DesignRecord> table)
         widget->setGeometry(record.left - offset.x(), record.top - offset.y(), record.width, record.height);
         applySettings(widget, record);
         widget->show();
-        if (record.kind == Kind::TextField || record.kind == Kind::ComboBox)
-            focusOrder[parent].emplace_back(record.tabIndex, widget);
+        if (record.kind == Kind::TextField || record.kind == Kind::ComboBox) {
+            auto& fields = focusOrder[parent];
+            fields.emplace_back(record.tabIndex, fields.size(), widget);
+        }
     }
     for (auto& [parent, fields] : focusOrder) {
-        std::stable_sort(fields.begin(), fields.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(fields.begin(), fields.end());
         for (std::size_t i = 1; i < fields.size(); ++i)
-            QWidget::setTabOrder(fields[i - 1].second, fields[i].second);
+            QWidget::setTabOrder(std::get<QWidget*>(fields[i - 1]), std::get<QWidget*>(fields[i]));
     }
 }
 

@@ -3,12 +3,14 @@
 // application object so that App() answers.
 #include "app.h"
 #include "sanitizer_defaults.h"
+#include "test_process.h"
 
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    const TestProcess process;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsSet("CORVANE_BANNER_ORIGIN"))
