@@ -111,6 +111,10 @@ bool AppRun::start(const QStringList& args, QString* error)
     m_app.setProgram(m_folder + kProgram);
     m_app.setArguments(args);
     m_app.setStandardOutputFile(QProcess::nullDevice());
+    // A file, not a pipe: nothing drains a pipe while the test waits, and what
+    // the program wrote stays readable after it ended.
+    m_errorFile = scratch() + QStringLiteral("program-errors-") + QString::number(++m_starts) + QStringLiteral(".txt");
+    m_app.setStandardErrorFile(m_errorFile);
     m_app.start();
     if (!m_app.waitForStarted(20000)) {
         *error = QStringLiteral("the program did not start: ") + m_app.errorString();
@@ -122,8 +126,12 @@ bool AppRun::start(const QStringList& args, QString* error)
     // The window can be made again just after it first shows (the browser
     // engine's view turns it into an OpenGL window), so a window counts only
     // once its geometry can be read.
+    bool ended = false;
     const bool mapped = waitUntil(
         [&] {
+            ended = m_app.waitForFinished(0);
+            if (ended)
+                return true;
             const QStringList ids =
                 m_display
                     .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid})
@@ -141,6 +149,12 @@ bool AppRun::start(const QStringList& args, QString* error)
             return false;
         },
         45000);
+    if (ended) {
+        *error = QStringLiteral("the program ended (exit code %1) before its window appeared; it wrote: ")
+                     .arg(m_app.exitStatus() == QProcess::NormalExit ? m_app.exitCode() : -1) +
+                 errorOutput();
+        return false;
+    }
     if (!mapped) {
         *error = QStringLiteral("no main window appeared; the program wrote: ") + errorOutput();
         return false;
@@ -204,8 +218,8 @@ bool AppRun::waitForExit(int* exitCode)
     return true;
 }
 
-QString AppRun::errorOutput()
+QString AppRun::errorOutput() const
 {
-    m_errors += QString::fromUtf8(m_app.readAllStandardError());
-    return m_errors;
+    QFile file(m_errorFile);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }

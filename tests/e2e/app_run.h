@@ -71,8 +71,8 @@ public:
     QImage waitForPicture(const std::function<bool(const QImage&)>& accept) const;
 
     bool waitForExit(int* exitCode);
-    // What the program wrote to its error channel, for failure messages.
-    QString errorOutput();
+    // What the program wrote to its error channel in its last start.
+    QString errorOutput() const;
 
 private:
     const XDisplay& m_display;
@@ -84,7 +84,8 @@ private:
     QString m_window;
     QString m_title;
     QRect m_geometry;
-    QString m_errors;
+    QString m_errorFile;
+    int m_starts = 0;
 };
 
 // Polls until the condition holds or a few seconds have passed.

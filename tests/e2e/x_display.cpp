@@ -49,10 +49,14 @@ bool XDisplay::start(QString* error)
 {
     // Xvfb writes the display number it bound to this descriptor once it
     // accepts clients, so parallel test processes never share a display.
+    // -noreset: by default the server resets whenever its last client leaves,
+    // and every xdotool call is a client that comes and goes; a program that
+    // connects during such a reset is refused or cut off and ends at once.
     m_server.setProcessChannelMode(QProcess::SeparateChannels);
     m_server.start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                    QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                    QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                    QStringLiteral("-noreset")});
     if (!m_server.waitForStarted(5000)) {
         *error = QStringLiteral("Xvfb did not start: ") + m_server.errorString();
         return false;
