@@ -2,9 +2,13 @@
 
 #include "pictures.h"
 
+#include <QAbstractItemView>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
+
+const QString kPellucid = QStringLiteral("PELLUCID MARGINAL DEGENERATION");
 
 class EntryTest : public WindowTest {
 protected:
@@ -182,6 +186,57 @@ TEST_F(EntryTest, TheReturnThatClosesAMessageBoxDoesNotCheckAgain)
     EXPECT_EQ(dialogs.messages.size(), 1) << "an auto-repeat release does not count";
     QTest::keyRelease(window->txtK1(), Qt::Key_Return);
     EXPECT_EQ(dialogs.messages.size(), 2) << "the next press and release checks again";
+}
+
+TEST_F(EntryTest, ConeTypeFieldShowsAChosenRowFromItsStart)
+{
+    platform::ComboBox* box = window->CmbBowties();
+    QLineEdit* field = box->lineEdit();
+    ASSERT_GT(field->fontMetrics().horizontalAdvance(kPellucid), field->width()) << "the row is longer than its field";
+    const auto expectStartShown = [&] {
+        EXPECT_EQ(box->currentText(), kPellucid);
+        EXPECT_EQ(field->cursorPosition(), 0);
+        field->grab(); // painting scrolls the line to its cursor
+        const QRect cursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_LT(cursor.left(), field->fontMetrics().horizontalAdvance(u'P')) << "the line is not scrolled";
+    };
+
+    // Chosen from the list, as a user does.
+    box->setFocus();
+    box->showPopup();
+    QTest::keyClick(box->view(), Qt::Key_Down);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    EXPECT_FALSE(box->view()->isVisible());
+    expectStartShown();
+
+    // Typing goes on where the user types.
+    field->end(false);
+    QTest::keyClicks(field, " X");
+    EXPECT_EQ(box->currentText(), kPellucid + " X");
+    EXPECT_EQ(field->cursorPosition(), kPellucid.size() + 2);
+
+    // Chosen by the program (the import), over the typed text.
+    box->setCurrentIndex(1);
+    expectStartShown();
+}
+
+TEST_F(EntryTest, ConeTypeListShowsEveryRowWhole)
+{
+    platform::ComboBox* box = window->CmbBowties();
+    ASSERT_EQ(box->count(), 3);
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(list->window()->x(), box->mapToGlobal(QPoint()).x()) << "the list opens at the box's left edge";
+    for (int row = 0; row < box->count(); ++row) {
+        SCOPED_TRACE(box->itemText(row).toStdString());
+        const QModelIndex index = list->model()->index(row, 0);
+        const QRect shown = list->visualRect(index);
+        EXPECT_TRUE(list->viewport()->rect().contains(shown));
+        EXPECT_GE(shown.width(), list->sizeHintForIndex(index).width()) << "the row needs no eliding";
+    }
+    box->hidePopup();
 }
 
 } // namespace
