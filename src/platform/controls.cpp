@@ -1,7 +1,11 @@
 #include "controls.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <algorithm>
@@ -30,7 +34,59 @@ void Label::setCaption(const QString& text)
 
 // ---- TextField ----
 
-TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
+namespace {
+
+bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Held down, Return comes back as repeats: a release and a press with one
+// timestamp. Qt's X11 layer marks such a pair as auto-repeat only when the
+// press is already queued behind the release; otherwise both come unmarked.
+// No control of the program acts on a repeated Return, and a message box
+// that a check opened must not close on one, so a repeated press of Return
+// is dropped before any widget sees it. A release passes: a field counts a
+// release only after its own press.
+class ReturnRepeatFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (!isReturn(key->key()))
+            return false;
+        if (type == QEvent::KeyRelease) {
+            m_releasedKey = key->key();
+            m_releaseTime = key->timestamp();
+            return false;
+        }
+        // Events made by code carry no time (0); only the platform's are compared.
+        const bool unmarkedRepeat =
+            key->timestamp() != 0 && key->key() == m_releasedKey && key->timestamp() == m_releaseTime;
+        return key->isAutoRepeat() || unmarkedRepeat;
+    }
+
+private:
+    int m_releasedKey = 0;
+    quint64 m_releaseTime = 0;
+};
+
+void dropRepeatedReturns()
+{
+    static QPointer<ReturnRepeatFilter> filter;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (filter || !app)
+        return;
+    filter = new ReturnRepeatFilter(app);
+    app->installEventFilter(filter);
+}
+
+} // namespace
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) { dropRepeatedReturns(); }
 
 void TextField::keyPressEvent(QKeyEvent* event)
 {
@@ -89,6 +145,25 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
     setEditable(true);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
+    // QLineEdit puts the cursor after a text set in code, which scrolls a long
+    // row to its end. The user's typing marks the field modified and keeps
+    // its cursor.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (!lineEdit()->isModified())
+            lineEdit()->home(false);
+    });
+}
+
+void ComboBox::showPopup()
+{
+    // The list may be wider than the box; it grows to the right from the
+    // box's left edge.
+    QAbstractItemView* list = view();
+    int width = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    if (count() > maxVisibleItems())
+        width += list->verticalScrollBar()->sizeHint().width();
+    list->setMinimumWidth(width);
+    QComboBox::showPopup();
 }
 
 // ---- ImageWell ----

@@ -327,6 +327,19 @@ TEST_F(CalculatorDesign, ResultPageShowsItsPlaceholders)
     EXPECT_EQ(window().cmdLeft2()->iconPicture().cacheKey(), eyeLeft().cacheKey());
 }
 
+TEST_F(CalculatorDesign, EveryDesignTextFitsItsControl)
+{
+    expectDesignTextsFit(&window(), calculator::calculatorDesign());
+
+    // The cone type goes to lblType as chosen. "PELLUCID MARGINAL
+    // DEGENERATION" overruns its 183 px at any readable size of the font, so
+    // the label keeps the design's font and width and shows the start.
+    for (const char* coneType : {"OVAL CONES", "NIPPLE CONES"}) {
+        SCOPED_TRACE(coneType);
+        EXPECT_TRUE(labelRoom(window().lblType(), QString::fromLatin1(coneType)).fits());
+    }
+}
+
 TEST_F(CalculatorDesign, TabMovesThroughTheFieldsOfTheShownPage)
 {
     const struct {

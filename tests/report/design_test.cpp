@@ -183,6 +183,17 @@ TEST_F(ReportDesign, EveryControlHasItsDesignRecord)
     }
 }
 
+TEST_F(ReportDesign, EveryDesignTextFitsItsControl)
+{
+    expectDesignTextsFit(&window(), report::reportDesign());
+
+    // lblType as on the result page: the long cone type shows its start.
+    for (const char* coneType : {"OVAL CONES", "NIPPLE CONES"}) {
+        SCOPED_TRACE(coneType);
+        EXPECT_TRUE(labelRoom(window().lblType(), QString::fromLatin1(coneType)).fits());
+    }
+}
+
 TEST_F(ReportDesign, TextsKeepTheirBlanksAndLineBreaks)
 {
     EXPECT_EQ(window().lblBestSurgicalDetalle()->caption(), "two segments: 15, 15 ");

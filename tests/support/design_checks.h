@@ -6,11 +6,14 @@
 #include "controls.h"
 #include "webview.h"
 
+#include <QFontInfo>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
+#include <QStyle>
 #include <QString>
 #include <QStringList>
+#include <QTabBar>
 #include <QWidget>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -98,6 +101,64 @@ inline void expectPicture(const QPixmap& shown, platform::PictureFn picture)
     const QPixmap expected = picture();
     EXPECT_FALSE(expected.isNull());
     EXPECT_EQ(shown.cacheKey(), expected.cacheKey());
+}
+
+// The room a text takes in a control's own font, and the room the control
+// draws it in.
+struct TextRoom {
+    QSize needed;
+    QSize room;
+    bool fits() const { return needed.width() <= room.width() && needed.height() <= room.height(); }
+};
+
+// A label draws its text in its contents, wrapped if it wraps words. A line
+// break at the end starts an empty line, which shows nothing.
+inline TextRoom labelRoom(const platform::Label* label, QString shown)
+{
+    while (shown.endsWith(u'\n'))
+        shown.chop(1);
+    const QSize room = label->contentsRect().size();
+    const int flags = Qt::TextExpandTabs | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect bounds(QPoint(0, 0), QSize(room.width(), QWIDGETSIZE_MAX));
+    return {label->fontMetrics().boundingRect(bounds, flags, shown).size(), room};
+}
+
+// A picture button draws its caption, one line under the icon, inside its
+// frame; only the width is the caption's own.
+inline TextRoom buttonRoom(const platform::BevelButton* button)
+{
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const int width = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    return {QSize(width, 0), QSize(button->width() - 2 * frame, 0)};
+}
+
+// Every design text of the table fits its control in the application's font:
+// the labels' texts and the picture buttons' captions, as created, and the
+// tab captions of a tab panel.
+inline void expectDesignTextsFit(const QWidget* window, std::span<const platform::DesignRecord> design)
+{
+    for (const platform::DesignRecord& record : design) {
+        SCOPED_TRACE(record.name);
+        const auto* widget = window->findChild<const QWidget*>(QString::fromLatin1(record.name));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(QFontInfo(widget->font()).family(), u"Liberation Sans");
+        TextRoom fit;
+        if (const auto* label = qobject_cast<const platform::Label*>(widget)) {
+            EXPECT_EQ(label->caption(), QString::fromUtf8(record.text));
+            fit = labelRoom(label, label->text());
+        } else if (const auto* button = qobject_cast<const platform::BevelButton*>(widget)) {
+            EXPECT_EQ(button->caption(), QString::fromUtf8(record.text));
+            fit = buttonRoom(button);
+        } else if (const auto* panel = qobject_cast<const platform::TabPanel*>(widget)) {
+            const auto* bar = panel->findChild<const QTabBar*>();
+            ASSERT_NE(bar, nullptr);
+            fit = {QSize(bar->sizeHint().width(), 0), QSize(panel->width(), 0)};
+        } else {
+            continue;
+        }
+        EXPECT_TRUE(fit.fits()) << "needs " << fit.needed.width() << "x" << fit.needed.height() << ", has "
+                                << fit.room.width() << "x" << fit.room.height();
+    }
 }
 
 // The control of the list at a window point: the widget there, or the
