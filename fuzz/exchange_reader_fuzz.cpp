@@ -8,7 +8,6 @@
 #include "exchange_reader.h"
 #include "files.h"
 #include "fuzz_support.h"
-#include "nomogram.h"
 #include "text.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -3,7 +3,6 @@
 // decimal comma is accepted.
 
 #include "fuzz_support.h"
-#include "nomogram.h"
 #include "text.h"
 
 #include <cfloat>

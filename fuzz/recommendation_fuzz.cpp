@@ -2,7 +2,9 @@
 // record.
 
 #include "fuzz_support.h"
+#include "incision.h"
 #include "nomogram.h"
+#include "text.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,8 +1,10 @@
 #include "calculator_window.h"
 
 #include "dialogs.h"
+#include "incision.h"
 #include "nomogram.h"
 #include "pictures.h"
+#include "text.h"
 
 namespace calculator {
 

@@ -1,7 +1,6 @@
 #include "exchange_reader.h"
 
 #include "files.h"
-#include "nomogram.h"
 #include "text.h"
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "nomogram_tables.h"
+#include "eye_picture.h"
 
 #include "nomogram_compare.h"
 #include "text.h"
@@ -72,8 +72,7 @@ const AxisRow kLeftEye210[] = {
 
 } // namespace
 
-QString ChooseEyePicture(int segmentCount, const QString& arc, double incisionAxis, int eye,
-                         bool isNipple)
+QString ChooseEyePicture(int segmentCount, const QString& arc, double incisionAxis, int eye, bool isNipple)
 {
     QString picture = QStringLiteral("eyeS000");
 

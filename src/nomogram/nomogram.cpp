@@ -1,8 +1,11 @@
 #include "nomogram.h"
 
+#include "eye_picture.h"
+#include "incision.h"
 #include "nomogram_compare.h"
-#include "nomogram_steps.h"
+#include "nomogram_rules.h"
 #include "nomogram_tables.h"
+#include "result_texts.h"
 #include "text.h"
 
 namespace {

@@ -46,10 +46,3 @@ struct NomogramTrace {
 
 RingRecommendation ComputeRecommendation(const RingCase& c);
 RingRecommendation ComputeRecommendation(const RingCase& c, NomogramTrace& trace);
-
-// A number typed with "," or "." as the decimal separator; 0 when none.
-double MiCDbl(const QString& text);
-
-// The one form in which an incision axis and a depth are shown.
-QString AxisText(double incisionAxis);
-QString DepthText(double depth);

@@ -1,7 +1,8 @@
-#include "nomogram_steps.h"
+#include "nomogram_rules.h"
 
 #include "nomogram_compare.h"
 #include "nomogram_tables.h"
+#include "text.h"
 
 #include <cmath>
 

@@ -1,9 +1,7 @@
 #pragma once
 
-// The nomogram's constant tables, the searches in them and the choice of the
-// eye diagram. Rows are numbered from 1, as the searches report them.
-
-#include <QString>
+// The nomogram's constant tables and the searches in them. Rows are numbered
+// from 1, as the searches report them.
 
 #include <array>
 #include <cstddef>
@@ -55,8 +53,5 @@ int FindSingleSegmentRow(double adjustedQ);
 int FindPairedSegmentRow(double adjustedQ);
 // Three decimals, halves away from zero.
 double Redondear(double value);
-
-QString ChooseEyePicture(int segmentCount, const QString& arc, double incisionAxis, int eye,
-                         bool isNipple);
 
 } // namespace nomogram

@@ -41,3 +41,8 @@ int InStr(const QString& text, const QString& needle);
 QStringList Split(const QString& text, const QString& separator);
 
 } // namespace platform
+
+// The calculator's reading of a number field or an imported number: "," or "."
+// as the decimal separator, 0 when the text begins with no number. The same
+// reading as the range checks' CDbl.
+inline double MiCDbl(const QString& text) { return platform::CDbl(text); }

@@ -1,5 +1,5 @@
 #include "case_texts.h"
-#include "nomogram_tables.h"
+#include "eye_picture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-#include "nomogram_steps.h"
+#include "result_texts.h"
 
-#include "nomogram_compare.h"
 #include "text.h"
 
 namespace nomogram {
@@ -28,27 +27,4 @@ void setResultTexts(RingRecommendation& r)
     }
 }
 
-// The steeper keratometry's axis, K2's on a tie; never normalised.
-double incisionAxis(const RingCase& c, bool isNipple)
-{
-    if (isNipple && c.Eye == 1)
-        return 120;
-    if (isNipple && c.Eye == 2)
-        return 60;
-    return below(c.K2, c.K1) ? c.AxisK1 : c.AxisK2;
-}
-
-double femtoDepth(double thicknessCeiling) { return (thicknessCeiling * 2) * 0.75; }
-
 } // namespace nomogram
-
-double MiCDbl(const QString& text)
-{
-    QString decimalPoint = text;
-    decimalPoint.replace(u',', u'.');
-    return platform::Val(decimalPoint);
-}
-
-QString AxisText(double incisionAxis) { return platform::Str(incisionAxis) + QChar(0x00BA); }
-
-QString DepthText(double depth) { return platform::Str(depth) + QStringLiteral(" \u00B5m"); }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The steps of ComputeRecommendation after the intermediate values are set.
+// The segment rules of ComputeRecommendation, in the order it applies them.
 // Each fills its part of the one record; a later rule overwrites an earlier one.
 
 #include "nomogram.h"
@@ -14,9 +14,5 @@ void applyNippleRule(const RingCase& c, NomogramTrace& trace, RingRecommendation
 void checkAsphericity(const NomogramTrace& trace, RingRecommendation& r);
 // Rule 5, very negative asphericity: one 210° segment sized by the thinnest pachymetry.
 void applyFlatConeRule(const RingCase& c, RingRecommendation& r);
-
-void setResultTexts(RingRecommendation& r);
-double incisionAxis(const RingCase& c, bool isNipple);
-double femtoDepth(double thicknessCeiling);
 
 } // namespace nomogram
