@@ -17,6 +17,10 @@ void writeResultFile(const QString& exchangeFolder, const QString& exchangeFileN
 
     const QString folder = resultFolderPath(exchangeFolder);
     platform::createFolder(folder);
+    // A result folder that is a link out of the exchange folder would take the
+    // result elsewhere.
+    if (!platform::liesInside(folder, exchangeFolder))
+        return;
 
     // With no file name the path is the folder itself, which loads as empty
     // and cannot be saved over.

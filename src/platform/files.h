@@ -4,7 +4,10 @@
 // texts with "\" between folder and name; only here, when a text becomes a
 // file or folder, is "\" read as a separator like "/".
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <optional>
 
@@ -29,13 +32,43 @@ bool createFolder(const QString& pathText);
 // The names of a folder's entries, sorted code unit by code unit; empty when
 // the path names no folder.
 QStringList folderEntries(const QString& pathText);
+// True when the path, its links resolved, names something inside the folder
+// (not the folder itself), the folder's links resolved as well.
+bool liesInside(const QString& pathText, const QString& folderText);
 
-// Decodes file bytes: UTF-8 when valid, else Windows-1252.
+// Decodes file bytes: UTF-16 with a byte-order mark as that; otherwise UTF-8
+// when valid, else Windows-1252 (a UTF-8 byte-order mark dropped either way).
 QString decodeText(const QByteArray& bytes);
-// The whole text of a file, or nothing when it is missing, a folder or unreadable.
+
+// Decodes bytes that arrive in pieces by the rule of decodeText, with one
+// difference: from the first piece that is not valid UTF-8 on, the pieces are
+// read as Windows-1252, while what was decoded before stays as it was.
+class TextStreamDecoder {
+public:
+    QString decode(QByteArrayView piece);
+    // What is left of a sequence that the bytes ended inside.
+    QString finish();
+
+private:
+    enum class Mode { Start, Utf8, Utf16, Cp1252 };
+    Mode m_mode = Mode::Start;
+    // Bytes held back: the first ones until the byte-order mark is known,
+    // later the start of a UTF-8 sequence that the next piece completes.
+    QByteArray m_pending;
+    QStringDecoder m_decoder;
+};
+
+// Far above any real exchange or INI file, and a bound on what one read costs.
+inline constexpr qint64 maxTextFileBytes = 16 * 1024 * 1024;
+
+// The whole text of a regular file (links followed) of at most
+// maxTextFileBytes; nothing for anything else: a missing file, a folder, a
+// FIFO, a device, a larger or an unreadable file. Never waits on a FIFO.
 std::optional<QString> readTextFile(const QString& pathText);
-// Replaces the file's content atomically (UTF-8); false when it cannot be written,
-// in which case an old file is left whole.
+// Replaces the file's content atomically (UTF-8); where the folder takes no
+// new file, an existing writable file is written in place. False when it cannot
+// be written, in which case an old file is left whole. Never writes through a
+// link that leads out of the file's folder, nor to anything but a regular file.
 bool writeTextFile(const QString& pathText, const QString& text);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 #include "file_bytes.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -71,6 +72,36 @@ TEST_F(ExchangeReader, ReadsTheNineKeysOfAnExam)
     EXPECT_EQ(v.AxisK2, "100");
     EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('|').toStdString();
     EXPECT_EQ(exchangeKeys().size(), 9);
+}
+
+// Windows software writes exams with a byte-order mark, often in UTF-16; the
+// first line then holds a key like any other.
+TEST_F(ExchangeReader, AnExamWithAByteOrderMarkReadsAsWhatItIs)
+{
+    const QString exam = QString::fromUtf8("Surname=Núñez Ana\r\nEye=OS\r\nAsph Q 4.5mm=-0.31\r\n"
+                                           "Pachy Steepest Half Meridian 5.0mm zone=480\r\nPachy Min 5.0mm zone=452.5\r\n"
+                                           "SimK flat d=43.25\r\nSimK steep d=47,5\r\nSimK flat ax=10\r\nSimK steep ax=100\r\n");
+    const auto withMark = [&](QStringConverter::Encoding encoding) {
+        return QByteArray(QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(exam));
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } encodings[] = {
+        {"UTF-8", withMark(QStringConverter::Utf8)},
+        {"UTF-16LE", withMark(QStringConverter::Utf16LE)},
+        {"UTF-16BE", withMark(QStringConverter::Utf16BE)},
+    };
+    for (const auto& encoding : encodings) {
+        SCOPED_TRACE(encoding.name);
+        m_messages.clear();
+        const ExchangeValues v = readAll(write(QString("%1.INI").arg(encoding.name), encoding.bytes));
+        EXPECT_EQ(v.Surname, QString::fromUtf8("Núñez Ana"));
+        EXPECT_EQ(v.Eye, "OS");
+        EXPECT_EQ(v.Pachimetry2, "452.5");
+        EXPECT_EQ(v.AxisK2, "100");
+        EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('|').toStdString();
+    }
 }
 
 TEST_F(ExchangeReader, LinesAndValuesAreTakenAsWritten)

@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringEncoder>
+#include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using exchange::writeResultFile;
 
@@ -77,4 +80,88 @@ TEST_F(ExchangeResultFile, WithoutAnExchangeFolderNothingIsMadeAtTheTop)
         GTEST_SKIP() << "/Corvane exists already";
     writeResultFile(QString(), "00000012.INI", "x", "eyeS150", 100.0, 400.0);
     EXPECT_FALSE(QFileInfo::exists("/Corvane"));
+}
+
+namespace {
+
+// Where a result would go through links: a result file or a result folder
+// that leads out of the exchange folder is not written; one that stays inside is.
+struct LinkCase {
+    const char* name;
+    // Makes the links and gives the file that ends up holding the result, or nothing.
+    std::function<QString(const QString& exchange, const QString& outside)> make;
+};
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class ResultFileLinks : public ExchangeResultFile, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(ResultFileLinks, LeadOnlyWhereTheyStayInsideTheExchangeFolder)
+{
+    const QString outside = m_app.file("outside");
+    QDir().mkpath(outside);
+    writeBytes(outside + "/00000012.INI", "[Mine]\r\nkey=1\r\n");
+    QDir().mkpath(exchangeFolder());
+    writeBytes(exchangeFolder() + "/00000012.INI", "Surname=Exam\r\n");
+    const QString holder = GetParam().make(exchangeFolder(), outside);
+
+    writeResultFile(exchangeFolder(), "00000012.INI", "new", "eyeS150", 100.0, 400.0);
+    EXPECT_EQ(readBytes(outside + "/00000012.INI"), "[Mine]\r\nkey=1\r\n");
+    EXPECT_EQ(readBytes(exchangeFolder() + "/00000012.INI"), "Surname=Exam\r\n") << "the exam is never written";
+    if (!holder.isEmpty()) {
+        EXPECT_TRUE(readBytes(holder).contains("\r\nring=new\r\n")) << readBytes(holder).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultFileLinks,
+    ::testing::Values(
+        LinkCase{"ResultFileLinkedOut",
+                 [](const QString& exchange, const QString& outside) {
+                     QDir().mkpath(exchange + "/Corvane");
+                     QFile::link(outside + "/00000012.INI", exchange + "/Corvane/00000012.INI");
+                     return QString();
+                 }},
+        LinkCase{"ResultFileLinkedToTheExam",
+                 [](const QString& exchange, const QString&) {
+                     QDir().mkpath(exchange + "/Corvane");
+                     QFile::link("../00000012.INI", exchange + "/Corvane/00000012.INI");
+                     return QString();
+                 }},
+        LinkCase{"ResultFolderLinkedOut",
+                 [](const QString& exchange, const QString& outside) {
+                     QFile::link(outside, exchange + "/Corvane");
+                     return QString();
+                 }},
+        LinkCase{"ResultFolderLinkedToTheExchangeFolder",
+                 [](const QString& exchange, const QString&) {
+                     QFile::link(".", exchange + "/Corvane");
+                     return QString();
+                 }},
+        LinkCase{"ResultFolderLinkedInside",
+                 [](const QString& exchange, const QString&) {
+                     QDir().mkpath(exchange + "/results");
+                     QFile::link("results", exchange + "/Corvane");
+                     return exchange + "/results/00000012.INI";
+                 }},
+        LinkCase{"ResultFileLinkedInsideItsFolder",
+                 [](const QString& exchange, const QString&) {
+                     QDir().mkpath(exchange + "/Corvane");
+                     writeBytes(exchange + "/Corvane/kept.INI", "[Kept]\r\nkey=2\r\n");
+                     QFile::link("kept.INI", exchange + "/Corvane/00000012.INI");
+                     return exchange + "/Corvane/kept.INI";
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+TEST_F(ExchangeResultFile, AUtf16ResultFileKeepsItsSections)
+{
+    QDir().mkpath(resultFile(""));
+    const QString earlier = QString::fromUtf8("[Patient]\r\nName=Núñez €\r\n[Map]\r\nPoints=3\r\n");
+    writeBytes(resultFile("00000012.INI"),
+               QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(earlier));
+
+    writeResultFile(exchangeFolder(), "00000012.INI", "new", "eyeS150", 100.0, 400.0);
+    EXPECT_EQ(readBytes(resultFile("00000012.INI")),
+              expectedSection("new", "100", "400") + "\r\n[MAP]\r\npoints=3\r\n\r\n[PATIENT]\r\nname=N\xc3\xba\xc3\xb1" "ez \xe2\x82\xac\r\n");
 }

@@ -121,6 +121,27 @@ TEST_F(UnwritableTest, ASettingsFileThatIsAFolderIsLeftAndTheChooserAsked)
     EXPECT_TRUE(QFileInfo(folder.file("config.ini")).isDir());
 }
 
+// The atomic save needs a new file beside the old one; a settings file that
+// could only keep its old folder would send IMPORT there.
+TEST_F(UnwritableTest, AWritableSettingsFileInAReadOnlyFolderIsStillRewritten)
+{
+    if (isRoot())
+        GTEST_SKIP() << "root writes into a read-only folder";
+    ASSERT_TRUE(QDir().mkpath(resultFolder()));
+    ASSERT_TRUE(writeBytes(exchangeFolder() + "/00000012.INI", exam()));
+    const QString stale = folder.path() + "stale";
+    ASSERT_TRUE(QDir().mkpath(stale));
+    ASSERT_TRUE(writeBytes(stale + "/00000013.INI", "Surname=Stale Exam\r\n"));
+    ASSERT_TRUE(writeBytes(folder.file("config.ini"), ("[Directories]\r\nImpExp=" + stale + "\r\n").toUtf8()));
+    makeReadOnly(folder.path());
+
+    open();
+    EXPECT_EQ(readBytes(folder.file("config.ini")), ("\r\n[DIRECTORIES]\r\nimpexp=" + exchangeFolder() + "\r\n").toUtf8());
+    window->cmdImport()->click();
+    EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8("Último archivo detectado 00000012.INI")});
+    EXPECT_EQ(fields(), examFields());
+}
+
 enum class AppFolder { WithEverythingInTheWay, UnderAFile, ReadOnly };
 
 struct AppFolderCase {
