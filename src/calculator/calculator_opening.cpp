@@ -41,9 +41,9 @@ void CorvaneRingsCalculator::showBannerOrHeader()
     const QString origin = platform::bannerOrigin();
     bool banner = false;
     if (platform::isConnected() && !origin.isEmpty()) {
-        const QString page = platform::httpGet(origin + kBannerPath, kBannerTimeoutSeconds);
         // A page that begins with the marker counts as no banner.
-        banner = platform::InStr(page, kBannerMarker) > 1;
+        banner = platform::httpFind(origin + kBannerPath, kBannerMarker, kBannerTimeoutSeconds)
+                 == platform::FoundAt::Later;
     }
     imgCabecera()->setVisible(!banner);
     HTMLViewer1()->setVisible(banner);

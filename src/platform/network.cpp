@@ -1,6 +1,8 @@
 #include "network.h"
 
+#include "files.h"
 #include "platform_config.h"
+#include "text.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -9,8 +11,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
-
-#include "files.h"
+#include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -27,6 +29,40 @@ std::optional<int>& timeoutCap()
     static std::optional<int> value;
     return value;
 }
+
+constexpr qint64 kPieceBytes = 64 * 1024;
+
+// The first place of a text in a page that arrives in pieces. Only the last
+// characters that could still begin the text are kept between pieces.
+class FirstPlace {
+public:
+    explicit FirstPlace(QString text) : m_text(std::move(text)) {}
+
+    void feed(const QString& piece)
+    {
+        if (m_found)
+            return;
+        m_window += piece;
+        if (const int at = InStr(m_window, m_text); at > 0) {
+            m_found = (m_dropped == 0 && at == 1) ? FoundAt::Start : FoundAt::Later;
+            m_window.clear();
+            return;
+        }
+        const qsizetype keep = std::max<qsizetype>(m_text.size() - 1, 0);
+        if (m_window.size() > keep) {
+            m_dropped += m_window.size() - keep;
+            m_window = m_window.right(keep);
+        }
+    }
+
+    std::optional<FoundAt> found() const { return m_found; }
+
+private:
+    QString m_text;
+    QString m_window;
+    qsizetype m_dropped = 0;
+    std::optional<FoundAt> m_found;
+};
 
 } // namespace
 
@@ -50,7 +86,7 @@ void forceConnected(std::optional<bool> connected) { forcedConnected() = connect
 
 void capHttpTimeout(std::optional<int> milliseconds) { timeoutCap() = milliseconds; }
 
-QString httpGet(const QString& url, int timeoutSeconds)
+FoundAt httpFind(const QString& url, const QString& text, int timeoutSeconds)
 {
     int timeoutMs = timeoutSeconds * 1000;
     if (timeoutCap() && *timeoutCap() < timeoutMs)
@@ -60,22 +96,32 @@ QString httpGet(const QString& url, int timeoutSeconds)
     QNetworkRequest request{QUrl(url)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = manager.get(request);
-    QByteArray received;
+    // Qt stops reading from the server while this much waits unread.
+    reply->setReadBufferSize(kPieceBytes);
 
+    TextStreamDecoder decoder;
+    FirstPlace place(text);
     QEventLoop loop;
+    const auto readPieces = [&] {
+        while (!place.found() && reply->bytesAvailable() > 0)
+            place.feed(decoder.decode(reply->read(kPieceBytes)));
+        if (place.found())
+            loop.quit();
+    };
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] { received += reply->readAll(); });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, readPieces);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(timeoutMs);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    received += reply->readAll();
+    readPieces();
+    place.feed(decoder.finish());
     reply->disconnect();
     reply->abort();
     delete reply;
-    return decodeText(received);
+    return place.found().value_or(FoundAt::Nowhere);
 }
 
 QString bannerOrigin()

@@ -10,10 +10,16 @@ bool isConnected();
 // Tests only: force the answer of isConnected(), or nothing to ask the system again.
 void forceConnected(std::optional<bool> connected);
 
-// A blocking GET: waits (user input excluded) until the page has arrived, the
-// request failed or the time-out passed, and returns the text received so far.
-QString httpGet(const QString& url, int timeoutSeconds);
-// Tests only: cap every time-out of httpGet to this many milliseconds.
+// Where a text first stands in a page, letter case ignored as by InStr.
+enum class FoundAt { Nowhere, Start, Later };
+
+// A blocking GET: waits (user input excluded) until the first place of the
+// text in the page is known, the page has ended, the request failed or the
+// time-out passed, and tells that place in the page as received. The page is
+// read only until then and never kept whole, so a server that never stops
+// sending costs no more memory than a short page.
+FoundAt httpFind(const QString& url, const QString& text, int timeoutSeconds);
+// Tests only: cap every time-out of httpFind to this many milliseconds.
 void capHttpTimeout(std::optional<int> milliseconds);
 
 // Scheme, host and port of the banner server; empty means no banner request.

@@ -55,3 +55,50 @@ private:
     int m_requests = 0;
     QList<QByteArray> m_paths;
 };
+
+// A server that answers every request with a page that begins with `head` and
+// goes on with filler, for `fillerBytes` bytes or, when that is negative, for
+// as long as the client reads. It never holds more than a little unsent.
+class StreamingHttpStub : public QObject {
+public:
+    StreamingHttpStub(QByteArray head, qint64 fillerBytes) : m_head(std::move(head)), m_fillerBytes(fillerBytes)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    if (!socket->readAll().contains("\r\n\r\n") || socket->property("answered").toBool())
+                        return;
+                    socket->setProperty("answered", true);
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n" + m_head);
+                    topUp(socket);
+                });
+                connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { topUp(socket); });
+            }
+        });
+    }
+
+    QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    qint64 fillerSent() const { return m_sent; }
+
+private:
+    void topUp(QTcpSocket* socket)
+    {
+        static const QByteArray filler = QByteArray("<p>filler</p>\n").repeated(16384);
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * filler.size()) {
+            if (m_fillerBytes >= 0 && m_sent >= m_fillerBytes) {
+                socket->disconnectFromHost();
+                return;
+            }
+            const QByteArray piece = m_fillerBytes < 0 ? filler : filler.left(m_fillerBytes - m_sent);
+            socket->write(piece);
+            m_sent += piece.size();
+        }
+    }
+
+    QTcpServer m_server;
+    QByteArray m_head;
+    qint64 m_fillerBytes;
+    qint64 m_sent = 0;
+};

@@ -1,0 +1,93 @@
+#include "network.h"
+
+#include "http_stub.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <ostream>
+
+using platform::FoundAt;
+
+namespace {
+
+// The peak of this process's resident memory since the last reset, in KiB.
+qint64 peakMemoryKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define CORVANE_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CORVANE_ADDRESS_SANITIZER
+#endif
+#endif
+
+#ifdef CORVANE_ADDRESS_SANITIZER
+// Freed memory waits in the address sanitizer's quarantine (256 MiB unless
+// set otherwise) before it is given out again.
+constexpr qint64 kMemoryBoundKiB = (64 + 256) * 1024;
+#else
+constexpr qint64 kMemoryBoundKiB = 64 * 1024;
+#endif
+
+const QString kMarker = QStringLiteral("cabCorvaneRings.swf");
+constexpr qint64 kForever = -1;
+// Far more than the time any of these pages needs.
+constexpr int kTimeoutMs = 60000;
+
+struct StreamCase {
+    const char* name;
+    QByteArray head;
+    qint64 fillerBytes;
+    FoundAt found;
+};
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
+
+class EndlessPages : public ::testing::TestWithParam<StreamCase> {
+protected:
+    void SetUp() override { platform::capHttpTimeout(kTimeoutMs); }
+    void TearDown() override { platform::capHttpTimeout(std::nullopt); }
+};
+
+TEST_P(EndlessPages, AreReadOnlyUntilTheMarkerIsPlacedAndInBoundedMemory)
+{
+    const StreamCase& c = GetParam();
+    StreamingHttpStub server(c.head, c.fillerBytes);
+    ASSERT_TRUE(resetPeakMemory());
+    const qint64 before = peakMemoryKiB();
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(platform::httpFind(server.origin() + "/page.html", kMarker, 80), c.found);
+    EXPECT_LT(clock.elapsed(), kTimeoutMs) << "the page was read to the time-out";
+    EXPECT_LT(peakMemoryKiB() - before, kMemoryBoundKiB) << "after " << server.fillerSent() << " bytes of filler";
+}
+
+const QByteArray kMegabyteOfText = QByteArray("<p>text</p>\n").repeated(1 << 17);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EndlessPages,
+    ::testing::Values(StreamCase{"MarkerAfterTheFirstCharacter", "<embed src=\"cabCorvaneRings.swf\">", kForever,
+                                 FoundAt::Later},
+                      StreamCase{"MarkerAtTheStart", "CABCORVANERINGS.SWF", kForever, FoundAt::Start},
+                      StreamCase{"MarkerAfterAMegabyte", kMegabyteOfText + "cabCorvaneRings.swf", kForever,
+                                 FoundAt::Later},
+                      StreamCase{"NoMarkerInAQuarterGigabyte", "<html>", qint64(256) << 20, FoundAt::Nowhere}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
