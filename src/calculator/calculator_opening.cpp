@@ -1,6 +1,7 @@
 #include "calculator_window.h"
 
 #include "app.h"
+#include "dialogs.h"
 #include "network.h"
 #include "text.h"
 
@@ -8,7 +9,7 @@ namespace calculator {
 
 namespace {
 
-const QString kTitlePrefix = QStringLiteral("Corvane Rings Calculator v. ");
+const QString kTitlePrefix = platform::programName() + QStringLiteral(" v. ");
 const QString kBannerPath = QStringLiteral("/proyectos/CorvaneRing/cabCorvaneRings.html");
 const QString kBannerMarker = QStringLiteral("cabCorvaneRings.swf");
 constexpr int kBannerTimeoutSeconds = 80;

@@ -20,14 +20,22 @@ DialogHandler*& installedHandler()
 
 void setDialogHandler(DialogHandler* handler) { installedHandler() = handler; }
 
+QString programName() { return QStringLiteral("Corvane Rings Calculator"); }
+
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& text)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, programName(), text, QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
 void MsgBox(const QString& text)
 {
     if (auto* handler = installedHandler()) {
         handler->messageBox(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
-    box.exec();
+    makeMessageBox(text)->exec();
 }
 
 std::optional<QString> SelectFolder()

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QMessageBox;
 class QPaintDevice;
 
 namespace platform {
@@ -28,7 +29,14 @@ public:
 // Installs a handler for the dialogs; nullptr restores the Qt dialogs.
 void setDialogHandler(DialogHandler* handler);
 
+// The program's name, as its window title and its message boxes give it.
+QString programName();
+
 void MsgBox(const QString& text);
+// The box that MsgBox shows: titled with the program's name, the text as
+// plain text (a file name is never read as HTML), one OK button. Tests look
+// at it without showing it.
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& text);
 std::optional<QString> SelectFolder();
 std::unique_ptr<QPaintDevice> OpenPrinterDialog(const PrinterSetup& setup);
 
