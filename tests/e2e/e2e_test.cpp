@@ -4,19 +4,23 @@
 // window shows.
 
 #include "app_run.h"
+#include "file_size_limit.h"
 #include "loopback_server.h"
 #include "qt_printers.h"
 #include "x_display.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <ifaddrs.h>
 #include <memory>
 #include <net/if.h>
 #include <string>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -396,5 +400,105 @@ TEST_F(EndToEnd, BannerFromALoopbackServerIsLoadedByTheRealBrowserEngine)
     EXPECT_FALSE(run->errorOutput().contains(QStringLiteral("Release of profile requested")))
         << run->errorOutput().toStdString();
 }
+
+// Every entry below the folder, with its kind and content.
+QStringList filesBelow(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry = it.nextFileInfo();
+        QString line = entry.filePath() + u' ';
+        if (entry.isSymLink())
+            line += QStringLiteral("link to ") + entry.symLinkTarget();
+        else if (entry.isDir())
+            line += QStringLiteral("folder");
+        else if (!entry.isFile())
+            line += QStringLiteral("special");
+        else
+            line += QString::fromStdString(readBytes(entry.filePath()));
+        entries << line;
+    }
+    entries.sort();
+    return entries;
+}
+
+// A disk without room for one byte more: no save of the program can succeed.
+// The result file holds the topographer's own sections, which must survive.
+TEST_F(EndToEnd, AFullDiskLeavesEveryFileAsItWasAndTheWindowWorking)
+{
+    std::unique_ptr<AppRun> run;
+    ASSERT_NO_FATAL_FAILURE(newRun(&run));
+    const QString exchange = run->folder() + QStringLiteral("data_exchange/");
+    writeBytes(exchange + QStringLiteral("00000012.INI"), kCase);
+    writeBytes(exchange + QStringLiteral("Corvane/00000012.INI"), "[Topographer]\r\nMap=1\r\nNotes=keep\r\n");
+    writeBytes(run->folder() + QStringLiteral("config.ini"),
+               "[Directories]\nImpExp=" + exchange.chopped(1).toUtf8() + "\n[Other]\nkey=value\n");
+    const QStringList before = filesBelow(run->folder() + QStringLiteral("data_exchange"));
+    const std::string settingsBefore = readBytes(run->folder() + QStringLiteral("config.ini"));
+    {
+        const FileSizeLimit fullDisk(0);
+        ASSERT_NO_FATAL_FAILURE(start(*run));
+    }
+    ASSERT_NO_FATAL_FAILURE(importExam(*run));
+    QImage page3;
+    ASSERT_NO_FATAL_FAILURE(nextAndCalculate(*run, &page3));
+    run->click(design::tabNameAndEye);
+    EXPECT_NE(run->waitForPicture([&](const QImage& shown) { return shown != page3; }), page3)
+        << "the window does not answer";
+
+    EXPECT_EQ(readBytes(run->folder() + QStringLiteral("config.ini")), settingsBefore);
+    EXPECT_EQ(filesBelow(run->folder() + QStringLiteral("data_exchange")), before);
+    quitWithExitCodeZero(*run);
+}
+
+// The newest exam is something that reading would wait on or never finish:
+// each of the nine reads says it could not be loaded, and nothing changes.
+enum class NoFile { Fifo, EndlessDevice };
+const char* noFileName(NoFile kind) { return kind == NoFile::Fifo ? "Fifo" : "EndlessDevice"; }
+void PrintTo(NoFile kind, std::ostream* out) { *out << noFileName(kind); }
+
+class ExamThatIsNoFile : public EndToEnd, public ::testing::WithParamInterface<NoFile> {};
+
+TEST_P(ExamThatIsNoFile, IsReportedNineTimesAndLeavesTheWindowWorking)
+{
+    std::unique_ptr<AppRun> run;
+    ASSERT_NO_FATAL_FAILURE(newRun(&run));
+    const QString exchange = run->folder() + QStringLiteral("data_exchange/");
+    writeBytes(exchange + QStringLiteral("00000012.INI"), kCase);
+    const QString newest = exchange + QStringLiteral("00000099.INI");
+    if (GetParam() == NoFile::Fifo)
+        ASSERT_EQ(mkfifo(QFile::encodeName(newest).constData(), 0600), 0);
+    else
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), newest));
+    ASSERT_NO_FATAL_FAILURE(start(*run));
+    const QString settings = run->folder() + QStringLiteral("config.ini");
+    ASSERT_TRUE(waitUntil([&] { return readBytes(settings) == expectedSettingsFile(run->folder()); }));
+    const QStringList before = filesBelow(run->folder() + QStringLiteral("data_exchange"));
+
+    run->click(design::cmdImport);
+    for (int box = 0; box < 10; ++box) {
+        QString id;
+        ASSERT_TRUE(run->waitForMessageBox(&id)) << "message " << box + 1 << " of 10 did not come";
+        EXPECT_EQ(run->display().xdotool({QStringLiteral("getwindowname"), id}),
+                  QStringLiteral("Corvane Rings Calculator"));
+        ASSERT_TRUE(run->closeMessageBox(id));
+    }
+    expectNoMessageBox(*run);
+
+    // The window still answers: NEXT without a name shows its refusal.
+    run->click(design::cmdSiguiente);
+    QString refusal;
+    ASSERT_TRUE(run->waitForMessageBox(&refusal)) << "the window does not answer";
+    ASSERT_TRUE(run->closeMessageBox(refusal));
+
+    EXPECT_EQ(filesBelow(run->folder() + QStringLiteral("data_exchange")), before);
+    EXPECT_EQ(readBytes(settings), expectedSettingsFile(run->folder()));
+    quitWithExitCodeZero(*run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ExamThatIsNoFile, ::testing::Values(NoFile::Fifo, NoFile::EndlessDevice),
+                         [](const ::testing::TestParamInfo<NoFile>& info) { return noFileName(info.param); });
 
 } // namespace
