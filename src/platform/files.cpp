@@ -120,6 +120,9 @@ bool writeTextFile(const QString& pathText, const QString& text)
     if (QFileInfo(path).isDir())
         return false;
     QSaveFile file(path);
+    // A writable file in a folder the user may not add to (an installed
+    // program's config.ini) is rewritten in place.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = text.toUtf8();

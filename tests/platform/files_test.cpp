@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -36,6 +37,22 @@ TEST(PlatformFiles, ReadsAndWritesWholeFiles)
     EXPECT_FALSE(readTextFile(dir.path()).has_value()) << "a folder is not a text file";
     EXPECT_FALSE(writeTextFile(dir.path(), "z")) << "a folder stays a folder";
     EXPECT_FALSE(writeTextFile(dir.path() + "/missing/a.ini", "z"));
+}
+
+TEST(PlatformFiles, RewritesAWritableFileOfAReadOnlyFolderInPlace)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder";
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/config.ini";
+    ASSERT_TRUE(writeTextFile(file, "old"));
+    const QFile::Permissions open = QFile::permissions(dir.path());
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_TRUE(writeTextFile(file, "new"));
+    EXPECT_FALSE(writeTextFile(dir.path() + "/other.ini", "z")) << "no new file in a read-only folder";
+    QFile::setPermissions(dir.path(), open);
+    EXPECT_EQ(readTextFile(file).value_or("<missing>"), "new");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"config.ini"});
 }
 
 TEST(PlatformFiles, ListsEntriesByCodeUnit)
