@@ -1,8 +1,12 @@
 #include "app.h"
 
+#include "files.h"
 #include "version.h"
 
+#include <QDir>
 #include <QFont>
+#include <QFontDatabase>
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 #include <QStringList>
@@ -17,10 +21,19 @@ AppCorvaneRingsCalculator::AppCorvaneRingsCalculator(int& argc, char** argv)
     m_commandLine = args.join(u' ');
 
     // "System": one application-wide font at a fixed pixel size, so the
-    // fixed label widths of the layouts hold on every desktop.
+    // fixed label widths of the layouts hold on every desktop. The font comes
+    // from the program's folder, whatever fonts the machine has.
+    addFonts(platform::applicationFolder() + QStringLiteral("fonts/"));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(12);
     setFont(font);
+
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/corvane/corvane-rings-calculator-48.png"));
+    icon.addFile(QStringLiteral(":/corvane/corvane-rings-calculator-256.png"));
+    setWindowIcon(icon);
+    // Names the desktop entry, where the window system matches windows to it.
+    setDesktopFileName(QStringLiteral("corvane-rings-calculator"));
 }
 
 void AppCorvaneRingsCalculator::setVersions(int major, int minor, int bug, int nonRelease)
@@ -43,6 +56,13 @@ void AppCorvaneRingsCalculator::Quit(int code)
         return;
     m_quitting = true;
     exit(code);
+}
+
+void addFonts(const QString& folder)
+{
+    const QDir fonts(folder);
+    for (const QString& name : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
+        QFontDatabase::addApplicationFont(fonts.filePath(name));
 }
 
 AppCorvaneRingsCalculator* App() { return qobject_cast<AppCorvaneRingsCalculator*>(QCoreApplication::instance()); }

@@ -4,6 +4,7 @@
 // window shows.
 
 #include "app_run.h"
+#include "display_test.h"
 #include "file_size_limit.h"
 #include "loopback_server.h"
 #include "qt_printers.h"
@@ -14,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 #include <ifaddrs.h>
 #include <memory>
@@ -88,28 +90,8 @@ void saveArtifact(const QImage& picture, const QString& name)
     picture.save(folder + u'/' + name);
 }
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public DisplayTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        const QStringList missing = XDisplay::missingTools();
-        if (!missing.isEmpty()) {
-            s_skipReason = QStringLiteral("not installed: ") + missing.join(QStringLiteral(", "));
-            return;
-        }
-        s_display = std::make_unique<XDisplay>();
-        if (!s_display->start(&s_displayError))
-            s_display.reset();
-    }
-    static void TearDownTestSuite() { s_display.reset(); }
-
-    void SetUp() override
-    {
-        if (!s_skipReason.isEmpty())
-            GTEST_SKIP() << s_skipReason.toStdString();
-        ASSERT_TRUE(s_display) << s_displayError.toStdString();
-    }
-
     static void newRun(std::unique_ptr<AppRun>* run)
     {
         *run = std::make_unique<AppRun>(*s_display);
@@ -151,6 +133,17 @@ protected:
         expectNoMessageBox(run);
     }
 
+    // The case as the topographer's software hands it over, on the command
+    // line; gives the result page.
+    static void startWithExchangeFile(AppRun& run, QImage* resultPage)
+    {
+        // Two arguments: the program joins them with a blank into one path.
+        writeBytes(run.scratch() + QStringLiteral("exams/case OD.INI"), kCase);
+        ASSERT_NO_FATAL_FAILURE(start(
+            run, {QStringLiteral("file=") + run.scratch() + QStringLiteral("exams/case"), QStringLiteral("OD.INI")}));
+        ASSERT_NO_FATAL_FAILURE(nextAndCalculate(run, resultPage));
+    }
+
     static void quitWithExitCodeZero(AppRun& run)
     {
         run.click(design::BevelButton1);
@@ -158,10 +151,6 @@ protected:
         ASSERT_TRUE(run.waitForExit(&exitCode)) << "the quit button did not end the program";
         EXPECT_EQ(exitCode, 0) << run.errorOutput().toStdString();
     }
-
-    static inline std::unique_ptr<XDisplay> s_display;
-    static inline QString s_displayError;
-    static inline QString s_skipReason;
 };
 
 TEST_F(EndToEnd, ImportPicksTheHighestExamAndCalculateWritesItsResultFile)
@@ -205,15 +194,6 @@ void PrintTo(Entry entry, std::ostream* out) { *out << entryName(entry); }
 
 class CaseEntry : public EndToEnd, public ::testing::WithParamInterface<Entry> {
 protected:
-    static void startWithExchangeFile(AppRun& run, QImage* resultPage)
-    {
-        // Two arguments: the program joins them with a blank into one path.
-        writeBytes(run.scratch() + QStringLiteral("exams/case OD.INI"), kCase);
-        ASSERT_NO_FATAL_FAILURE(start(
-            run, {QStringLiteral("file=") + run.scratch() + QStringLiteral("exams/case"), QStringLiteral("OD.INI")}));
-        ASSERT_NO_FATAL_FAILURE(nextAndCalculate(run, resultPage));
-    }
-
     static void typeTheCase(AppRun& run, QImage* resultPage)
     {
         const XDisplay& x = run.display();
@@ -270,6 +250,52 @@ TEST_P(CaseEntry, ShowsTheResultPageOfTheImportedCaseAndWritesNoResultFile)
 
 INSTANTIATE_TEST_SUITE_P(Roads, CaseEntry, ::testing::Values(Entry::CommandLineFile, Entry::Typed),
                          [](const ::testing::TestParamInfo<Entry>& info) { return entryName(info.param); });
+
+// A fontconfig setup of this machine's own with the design's font family
+// hidden, as on a machine that lacks it.
+const QByteArray kFontsWithoutLiberation =
+    "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+    "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+    "  <selectfont><rejectfont><glob>/usr/share/fonts/truetype/liberation*</glob></rejectfont></selectfont>\n"
+    "</fontconfig>\n";
+
+QString fontFor(const QString& family)
+{
+    QProcess match;
+    match.start(QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{family}"), family});
+    match.waitForFinished(10000);
+    return QString::fromUtf8(match.readAllStandardOutput());
+}
+
+TEST_F(EndToEnd, ResultPageIsTheSameOnAMachineWithoutTheDesignFont)
+{
+    std::unique_ptr<AppRun> reference;
+    ASSERT_NO_FATAL_FAILURE(newRun(&reference));
+    QImage withFont;
+    ASSERT_NO_FATAL_FAILURE(startWithExchangeFile(*reference, &withFont));
+    quitWithExitCodeZero(*reference);
+
+    std::unique_ptr<AppRun> run;
+    ASSERT_NO_FATAL_FAILURE(newRun(&run));
+    const QString config = run->scratch() + QStringLiteral("fonts.conf");
+    writeBytes(config, kFontsWithoutLiberation);
+    // The program inherits the test's environment.
+    qputenv("FONTCONFIG_FILE", config.toLocal8Bit());
+    const QString fallback = fontFor(QStringLiteral("Liberation Sans"));
+    QImage withoutFont;
+    startWithExchangeFile(*run, &withoutFont);
+    qunsetenv("FONTCONFIG_FILE");
+    if (HasFatalFailure())
+        return;
+    ASSERT_FALSE(fallback.isEmpty() || fallback.startsWith(QStringLiteral("Liberation")))
+        << "the font is not hidden: fontconfig gives " << fallback.toStdString();
+
+    saveArtifact(withoutFont, QStringLiteral("page3-without-system-font.png"));
+    EXPECT_TRUE(withoutFont == withFont) << "the result page differs where fontconfig gives "
+                                         << fallback.toStdString() << ": see " CORVANE_E2E_ARTIFACTS
+                                            "/page3-without-system-font.png";
+    quitWithExitCodeZero(*run);
+}
 
 TEST_F(EndToEnd, QuitButtonEndsTheProgramOnAnyPage)
 {

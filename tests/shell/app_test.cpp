@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include <QFileInfo>
+#include <QIcon>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -35,6 +36,13 @@ TEST(ApplicationObject, CommandLineCanBeSetForTests)
     EXPECT_EQ(App()->CommandLine(), QStringLiteral("-import  C:\\Exams\\00000012.INI"));
     App()->setCommandLine(QString());
     EXPECT_EQ(App()->CommandLine(), QString());
+}
+
+TEST(ApplicationObject, WindowsCarryTheProgramsIcon)
+{
+    const QIcon icon = QApplication::windowIcon();
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(48, 48), QSize(256, 256)}));
+    EXPECT_FALSE(icon.pixmap(QSize(48, 48)).isNull());
 }
 
 // Ends the event loop for good: no test after this one may run exec().

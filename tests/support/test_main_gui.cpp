@@ -1,6 +1,7 @@
 // Test main for widget tests: headless unless a display is asked for, no
-// banner request unless a test asks for one, and the program's own
-// application object so that App() answers.
+// banner request unless a test asks for one, the program's own application
+// object so that App() answers, and the design's font from the built folder
+// (the test binary's own folder has none).
 #include "app.h"
 #include "sanitizer_defaults.h"
 #include "test_process.h"
@@ -18,5 +19,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     AppCorvaneRingsCalculator app(argc, argv);
     app.setCommandLine(QString());
+    addFonts(QStringLiteral(CORVANE_BUILT_APP_DIR "/fonts/"));
     return RUN_ALL_TESTS();
 }
