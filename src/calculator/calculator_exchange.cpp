@@ -4,7 +4,6 @@
 #include "dialogs.h"
 #include "exchange_reader.h"
 #include "exchange_scan.h"
-#include "ini_file.h"
 #include "nomogram.h"
 #include "result_file.h"
 #include "settings.h"
@@ -22,9 +21,6 @@ exchange::ExchangeFileReader& exchangeReader()
 }
 
 void showMessage(const QString& text) { platform::MsgBox(text); }
-
-const QString kSettingsSection = QStringLiteral("Directories");
-const QString kSettingsKey = QStringLiteral("ImpExp");
 
 } // namespace
 
@@ -68,17 +64,15 @@ QString CorvaneRingsCalculator::ChooseExchangeFolder(exchange::classINI_FILE& se
         path = *chosen;
     else
         platform::MsgBox(QStringLiteral("Error!"));
-    settings.Put(kSettingsSection, kSettingsKey, path);
-    settings.Save();
+    exchange::writeSettings(settings, path);
     lblDirectorio()->setCaption(path);
     return path;
 }
 
 void CorvaneRingsCalculator::cmdImport_Action()
 {
-    exchange::classINI_FILE settings(exchange::settingsFilePath());
-    settings.Load();
-    QString folder = settings.Get(kSettingsSection, kSettingsKey, QString());
+    exchange::classINI_FILE settings = exchange::readSettings();
+    QString folder = exchange::exchangeFolderSetting(settings);
     if (folder.isEmpty())
         folder = ChooseExchangeFolder(settings);
 

@@ -1,9 +1,15 @@
 #include "settings.h"
 
 #include "files.h"
-#include "ini_file.h"
 
 namespace exchange {
+
+namespace {
+
+const QString kSection = QStringLiteral("Directories");
+const QString kExchangeFolderKey = QStringLiteral("ImpExp");
+
+} // namespace
 
 QString settingsFilePath() { return platform::applicationFolder() + QStringLiteral("config.ini"); }
 
@@ -14,6 +20,21 @@ QString resultFolderPath(const QString& exchangeFolder)
     return exchangeFolder + QStringLiteral("\\Corvane\\");
 }
 
+classINI_FILE readSettings()
+{
+    classINI_FILE settings(settingsFilePath());
+    settings.Load();
+    return settings;
+}
+
+QString exchangeFolderSetting(classINI_FILE& settings) { return settings.Get(kSection, kExchangeFolderKey, QString()); }
+
+void writeSettings(classINI_FILE& settings, const QString& exchangeFolder)
+{
+    settings.Put(kSection, kExchangeFolderKey, exchangeFolder);
+    settings.Save();
+}
+
 QString runStartUpSteps()
 {
     const QString folder = exchangeFolderPath();
@@ -22,8 +43,7 @@ QString runStartUpSteps()
 
     // Never loaded: whatever the file held before is dropped.
     classINI_FILE settings(settingsFilePath());
-    settings.Put(QStringLiteral("Directories"), QStringLiteral("ImpExp"), folder);
-    settings.Save();
+    writeSettings(settings, folder);
     return folder;
 }
 
