@@ -6,34 +6,41 @@
 
 #include <QPixmap>
 
-QPixmap eyeS000();
-QPixmap eyeS090();
-QPixmap eyeS120();
-QPixmap eyeS150();
-QPixmap eyeS180();
-QPixmap eyeS210();
-QPixmap eyeS240();
-QPixmap eyeS270();
-QPixmap eyeS300();
-QPixmap eyeS330();
-QPixmap eyeP000180();
-QPixmap eyeP030210();
-QPixmap eyeP060240();
-QPixmap eyeP090270();
-QPixmap eyeP120300();
-QPixmap eyeP150330();
-QPixmap eyeRight();
-QPixmap eyeLeft();
-QPixmap eyeRightSelect();
-QPixmap eyeLeftSelect();
-QPixmap Cancel1();
-QPixmap ArrowRight();
-QPixmap ProcessAccept();
-QPixmap print_64();
-QPixmap documentimport();
-QPixmap fondoCabecera2();
-QPixmap fondo1();
-QPixmap logo();
+// Every project picture with the file it is read from: X(name, file). The
+// accessors, the lookup by name and the tests walk this one list.
+#define CORVANE_PROJECT_PICTURES(X) \
+    X(eyeS000, "eyeS000.jpg") \
+    X(eyeS090, "eyeS090.jpg") \
+    X(eyeS120, "eyeS120.jpg") \
+    X(eyeS150, "eyeS150.jpg") \
+    X(eyeS180, "eyeS180.jpg") \
+    X(eyeS210, "eyeS210.jpg") \
+    X(eyeS240, "eyeS240.jpg") \
+    X(eyeS270, "eyeS270.jpg") \
+    X(eyeS300, "eyeS300.jpg") \
+    X(eyeS330, "eyeS330.jpg") \
+    X(eyeP000180, "eyeP000180.jpg") \
+    X(eyeP030210, "eyeP030210.jpg") \
+    X(eyeP060240, "eyeP060240.jpg") \
+    X(eyeP090270, "eyeP090270.jpg") \
+    X(eyeP120300, "eyeP120300.jpg") \
+    X(eyeP150330, "eyeP150330.jpg") \
+    X(eyeRight, "eyeRight.jpg") \
+    X(eyeLeft, "eyeLeft.jpg") \
+    X(eyeRightSelect, "eyeRightSelect.jpg") \
+    X(eyeLeftSelect, "eyeLeftSelect.jpg") \
+    X(Cancel1, "Cancel.gif") \
+    X(ArrowRight, "1284586922_Arrow-Right.gif") \
+    X(ProcessAccept, "1284588699_Process-Accept.gif") \
+    X(print_64, "1284674345_print_64.gif") \
+    X(documentimport, "1326931485_document-import.gif") \
+    X(fondoCabecera2, "fondoCabecera.jpg") \
+    X(fondo1, "fondo.jpg") \
+    X(logo, "logo.gif")
+
+#define CORVANE_DECLARE_PICTURE(name, file) QPixmap name();
+CORVANE_PROJECT_PICTURES(CORVANE_DECLARE_PICTURE)
+#undef CORVANE_DECLARE_PICTURE
 
 // The picture of that name (one of the 28), or an empty one for another name.
 QPixmap pictureByName(const QString& name);
