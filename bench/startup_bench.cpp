@@ -1,142 +1,191 @@
-// Start-up benchmark: each case runs in a fresh process; the driver measures
-// the time from starting the process to the window's first paint and reads
-// the peak memory the process reached by then (VmHWM).
+// Start-up benchmark: the calculator against a bare Qt Widgets program (one
+// 785 x 740 window, linked to Qt Widgets only), every start a fresh process.
 //
-//   startup_bench [runs]          run every case runs times (plus one warm-up)
-//   startup_bench --case <name>   one process of one case: bare, window, engine
+//   startup_bench [rounds]     rounds after one warm-up round; at least 11, default 15
+//
+// A round starts the bare program, the calculator without a banner and, where
+// the machine has a network (the calculator asks for the banner only then),
+// the calculator with a banner served from a loopback server; the order turns
+// round from one round to the next. A probe preloaded into each process
+// reports the first paint of its top-level window and its peak memory (VmHWM)
+// by then; with a banner also the moment the view has loaded the page. Printed:
+// the medians with their ranges, and the calculator's ratios to the bare
+// program at the first paint. Runs on the environment's display, else on a
+// private Xvfb, else on the offscreen platform.
 
-#include "app.h"
-#include "calculator_window.h"
-#include "files.h"
+#include "loopback_server.h"
 #include "network.h"
-#include "webengine_view.h"
+#include "x_display.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
-#include <QTimer>
-#include <QWidget>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
 
-long peakMemoryKb()
+const char kBannerPath[] = "/proyectos/CorvaneRing/cabCorvaneRings.html";
+const char kBannerPage[] = "<!DOCTYPE html><html><body style=\"background:#ff00ff;margin:0\">"
+                           "<!-- cabCorvaneRings.swf --></body></html>";
+
+long long monotonicNs()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-class FirstPaint : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            std::printf("painted %ld\n", peakMemoryKb());
-            std::fflush(stdout);
-            QTimer::singleShot(0, [] { App()->Quit(0); });
+// One program in one setting, and what its probe reported in every round.
+struct Case {
+    const char* name;
+    QString program;
+    QString bannerOrigin; // for the calculator; empty: no banner
+    std::vector<const char*> marks; // what the probe reports, the last one ending the program
+    std::vector<std::vector<double>> seconds{marks.size()};
+    std::vector<std::vector<double>> mebibytes{marks.size()};
+};
+
+// One fresh process of the case; false, with what it wrote, when a mark did not come.
+bool startOnce(Case& c, QProcessEnvironment env, bool keep, QString* error)
+{
+    env.insert(QStringLiteral("CORVANE_BANNER_ORIGIN"), c.bannerOrigin);
+    if (!c.bannerOrigin.isEmpty())
+        env.insert(QStringLiteral("STARTUP_PROBE_BANNER"), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProgram(c.program);
+    const long long started = monotonicNs();
+    process.start();
+    std::size_t next = 0;
+    while (next < c.marks.size() && process.waitForReadyRead(60000)) {
+        while (next < c.marks.size() && process.canReadLine()) {
+            const QList<QByteArray> fields = process.readLine().trimmed().split(' ');
+            if (fields.size() == 3 && fields[0] == c.marks[next]) {
+                if (keep) {
+                    c.seconds[next].push_back(double(fields[1].toLongLong() - started) / 1e9);
+                    c.mebibytes[next].push_back(fields[2].toDouble() / 1024.0);
+                }
+                ++next;
+            }
         }
-        return QObject::eventFilter(watched, event);
     }
-
-private:
-    bool m_done = false;
-};
-
-int runCase(int argc, char** argv, const QString& name)
-{
-    qputenv("CORVANE_BANNER_ORIGIN", "");
-    platform::installWebEngine(); // as the program does; the engine starts only at a LoadURL
-    AppCorvaneRingsCalculator app(argc, argv);
-    app.setCommandLine(QString());
-    platform::setApplicationFolder(QStringLiteral(CORVANE_BENCH_APP_DIR));
-    platform::forceConnected(false);
-    FirstPaint firstPaint;
-    QWidget* shown = nullptr;
-    if (name == QLatin1String("bare")) {
-        shown = new QWidget;
-        shown->resize(785, 740);
-        shown->installEventFilter(&firstPaint);
-        shown->show();
-    } else {
-        auto* window = new calculator::CorvaneRingsCalculator;
-        if (name == QLatin1String("engine"))
-            window->HTMLViewer1()->LoadURL(QStringLiteral("about:blank"));
-        window->installEventFilter(&firstPaint);
-        window->update();
-        shown = window;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
     }
-    const int code = app.exec();
-    delete shown;
-    return code;
+    if (next < c.marks.size())
+        *error = QString::fromLatin1(c.name) + QStringLiteral(": no ") + QLatin1String(c.marks[next])
+                 + QStringLiteral("; it wrote: ") + QString::fromLocal8Bit(process.readAllStandardError());
+    return next == c.marks.size();
 }
-
-struct Sample {
-    double ms;
-    long peakKb;
-};
 
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
+    return values[values.size() / 2];
 }
 
-int drive(const QString& self, int runs)
+// The program's folder as installed, without what earlier runs left in it, so
+// the benchmark never writes into the build's own.
+bool copyApplicationFolder(const QString& from, const QString& to)
 {
-    const char* cases[] = {"bare", "window", "engine"};
-    double medianMs[3] = {};
-    double medianKb[3] = {};
-    for (int c = 0; c < 3; ++c) {
-        std::vector<double> times;
-        std::vector<double> peaks;
-        for (int run = 0; run <= runs; ++run) {
-            QProcess process;
-            QElapsedTimer clock;
-            clock.start();
-            process.start(self, {QStringLiteral("--case"), QString::fromLatin1(cases[c])});
-            double ms = -1;
-            long kb = -1;
-            while (process.waitForReadyRead(60000)) {
-                const QByteArray line = process.readLine();
-                if (line.startsWith("painted")) {
-                    ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-                    kb = line.mid(8).trimmed().toLong();
-                    break;
-                }
-            }
-            process.waitForFinished(60000);
-            if (ms < 0) {
-                std::fprintf(stderr, "%s: no first paint\n", cases[c]);
-                return 1;
-            }
-            if (run > 0) { // the first run only warms the caches
-                times.push_back(ms);
-                peaks.push_back(static_cast<double>(kb));
-            }
-        }
-        medianMs[c] = median(times);
-        medianKb[c] = median(peaks);
-        std::printf("%-7s median %.1f ms to first paint, peak %.0f kB\n", cases[c], medianMs[c], medianKb[c]);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = QDir(from).relativeFilePath(source);
+        const QString top = relative.section(u'/', 0, 0);
+        if (top == QLatin1String("config.ini") || top == QLatin1String("data_exchange"))
+            continue;
+        const QString target = to + u'/' + relative;
+        const bool copied =
+            it.fileInfo().isDir()
+                ? QDir().mkpath(target)
+                : QFile::copy(source, target) && QFile::setPermissions(target, it.fileInfo().permissions());
+        if (!copied)
+            return false;
     }
-    std::printf("window/bare: time %.2f, memory %.2f\n", medianMs[1] / medianMs[0], medianKb[1] / medianKb[0]);
-    std::printf("engine/bare: time %.2f, memory %.2f\n", medianMs[2] / medianMs[0], medianKb[2] / medianKb[0]);
-    return 0;
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc >= 3 && QByteArray(argv[1]) == "--case")
-        return runCase(argc, argv, QString::fromLatin1(argv[2]));
-    const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 9;
-    return drive(QString::fromLocal8Bit(argv[0]), runs);
+    QCoreApplication driver(argc, argv);
+    const int rounds = argc >= 2 ? std::max(11, std::atoi(argv[1])) : 15;
+
+    QTemporaryDir folder;
+    QTemporaryDir runtime; // private, as a desktop session gives each user
+    if (!folder.isValid() || !runtime.isValid()
+        || !copyApplicationFolder(QStringLiteral(CORVANE_BENCH_APP_DIR), folder.path())) {
+        std::fprintf(stderr, "cannot copy %s\n", CORVANE_BENCH_APP_DIR);
+        return 1;
+    }
+    const QString calculator = folder.path() + QStringLiteral("/corvane-rings-calculator");
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CORVANE_BENCH_PROBE));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // A desktop start: the environment's display, else a private X server,
+    // else (no Xvfb) the offscreen platform.
+    XDisplay privateDisplay;
+    QString displayError;
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")) && !env.contains(QStringLiteral("DISPLAY"))) {
+        if (privateDisplay.start(&displayError))
+            env.insert(QStringLiteral("DISPLAY"), privateDisplay.name());
+        else
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    const QString platform = env.contains(QStringLiteral("QT_QPA_PLATFORM"))
+                                 ? env.value(QStringLiteral("QT_QPA_PLATFORM"))
+                                 : QStringLiteral("xcb on ") + env.value(QStringLiteral("DISPLAY"));
+    for (const char* proxy : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        env.remove(QLatin1String(proxy)); // the banner server is our own on 127.0.0.1
+
+    LoopbackServer server(kBannerPath, kBannerPage);
+    std::string serverError;
+    const bool banner = platform::isConnected() && server.start(&serverError);
+    std::vector<Case> cases = {{"bare window", QStringLiteral(CORVANE_BENCH_BARE), {}, {"first-paint"}},
+                               {"calculator, no banner", calculator, {}, {"first-paint"}}};
+    if (banner)
+        cases.push_back({"calculator, banner", calculator,
+                         QStringLiteral("http://127.0.0.1:") + QString::number(server.port()),
+                         {"first-paint", "banner-loaded"}});
+
+    for (int round = 0; round <= rounds; ++round) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            Case& c = cases[round % 2 ? cases.size() - 1 - i : i];
+            QString error;
+            if (!startOnce(c, env, round > 0, &error)) { // the first round only warms the caches
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+                return 1;
+            }
+        }
+    }
+
+    std::printf("%d rounds after one warm-up, platform %s; medians (range)\n", rounds, qPrintable(platform));
+    std::printf("%-38s %-26s %s\n", "program, moment", "time from process start", "peak memory (VmHWM)");
+    for (const Case& c : cases) {
+        for (std::size_t m = 0; m < c.marks.size(); ++m) {
+            const auto [fastest, slowest] = std::minmax_element(c.seconds[m].begin(), c.seconds[m].end());
+            const auto [least, most] = std::minmax_element(c.mebibytes[m].begin(), c.mebibytes[m].end());
+            const QString row = QLatin1String(c.name) + QStringLiteral(", ") + QLatin1String(c.marks[m]);
+            std::printf("%-38s %.3f s (%.3f-%.3f)      %.1f MiB (%.1f-%.1f)\n", qPrintable(row), median(c.seconds[m]),
+                        *fastest, *slowest, median(c.mebibytes[m]), *least, *most);
+        }
+    }
+    for (std::size_t i = 1; i < cases.size(); ++i)
+        std::printf("%s / bare window, first paint: time %.2fx, memory %.2fx\n", cases[i].name,
+                    median(cases[i].seconds[0]) / median(cases[0].seconds[0]),
+                    median(cases[i].mebibytes[0]) / median(cases[0].mebibytes[0]));
+    if (!banner)
+        std::printf("calculator, banner: not measured (%s)\n",
+                    serverError.empty() ? "no network interface besides loopback" : serverError.c_str());
+    return 0;
 }

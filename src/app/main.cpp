@@ -1,14 +1,16 @@
 #include "app.h"
 #include "calculator_window.h"
+#include "webview.h"
 
-#ifdef CORVANE_HAVE_WEBENGINE
-#include "webengine_view.h"
-#endif
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
-#ifdef CORVANE_HAVE_WEBENGINE
-    platform::installWebEngine();
-#endif
+    // The browser engine refuses to start as root with its sandbox on; users are not root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Banner views come from the browser-engine module, loaded at the first one.
+    static platform::ModuleEngine browserEngine;
+    platform::setWebViewEngine(&browserEngine);
     return runApplication(argc, argv, [] { CorvaneRingsCalculator(); });
 }

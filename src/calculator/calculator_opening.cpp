@@ -50,8 +50,11 @@ void CorvaneRingsCalculator::showBannerOrHeader()
     HTMLViewer1()->setVisible(banner);
     imgCabecera()->move(0, 0);
     HTMLViewer1()->move(0, 0);
-    if (banner)
-        HTMLViewer1()->LoadURL(origin + kBannerPath);
+    // Without a browser view (its module missing or broken) the header picture stays.
+    if (banner && !HTMLViewer1()->LoadURL(origin + kBannerPath)) {
+        imgCabecera()->setVisible(true);
+        HTMLViewer1()->setVisible(false);
+    }
 }
 
 } // namespace calculator

@@ -122,4 +122,23 @@ TEST_F(OpeningTest, NotConnectedSendsNoRequest)
     expectHeader(w, false);
 }
 
+// A browser-engine module that is missing (as in this fresh application
+// folder) leaves the header picture, and the rest of the opening runs as ever.
+TEST_F(OpeningTest, BannerWithoutItsBrowserEngineModuleKeepsTheHeaderPicture)
+{
+    platform::forceConnected(true);
+    HttpStub server("<embed src=\"cabCorvaneRings.swf\">");
+    qputenv("CORVANE_BANNER_ORIGIN", server.origin().toLatin1());
+    platform::ModuleEngine programsOwn;
+    platform::setWebViewEngine(&programsOwn);
+    auto& w = open();
+    platform::setWebViewEngine(nullptr);
+    EXPECT_EQ(server.requests(), 1);
+    expectHeader(w, false);
+    EXPECT_FALSE(programsOwn.errorString().isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(w.lblDirectorio()->text(), folder.path() + "data_exchange");
+    EXPECT_TRUE(QFile::exists(folder.file("config.ini")));
+}
+
 } // namespace

@@ -56,6 +56,7 @@ public:
     // title the opening gives it.
     bool start(const QStringList& args, QString* error);
     QString title() const { return m_title; }
+    qint64 processId() const { return m_app.processId(); }
     QRect geometry() const { return m_geometry; }
 
     void click(WindowPoint point) const;

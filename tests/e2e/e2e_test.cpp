@@ -3,12 +3,9 @@
 // controls' design positions, judged by the files it leaves and by what its
 // window shows.
 
-#include "app_run.h"
-#include "display_test.h"
+#include "end_to_end.h"
 #include "file_size_limit.h"
-#include "loopback_server.h"
 #include "qt_printers.h"
-#include "x_display.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -17,11 +14,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
-#include <ifaddrs.h>
 #include <memory>
-#include <net/if.h>
 #include <string>
-#include <sys/socket.h>
 #include <sys/stat.h>
 
 namespace {
@@ -65,93 +59,6 @@ std::string expectedSettingsFile(const QString& appFolder)
 {
     return "\r\n[DIRECTORIES]\r\nimpexp=" + appFolder.toStdString() + "data_exchange\r\n";
 }
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(path.section(u'/', 0, -2));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
-
-// As a std::string, so a failure prints the bytes readably.
-std::string readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<missing>");
-}
-
-QStringList entriesOf(const QString& folder) { return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
-
-void saveArtifact(const QImage& picture, const QString& name)
-{
-    const QString folder = QStringLiteral(CORVANE_E2E_ARTIFACTS);
-    QDir().mkpath(folder);
-    picture.save(folder + u'/' + name);
-}
-
-class EndToEnd : public DisplayTest {
-protected:
-    static void newRun(std::unique_ptr<AppRun>* run)
-    {
-        *run = std::make_unique<AppRun>(*s_display);
-        QString error;
-        ASSERT_TRUE((*run)->copyApplicationFolder(&error)) << error.toStdString();
-    }
-
-    static void start(AppRun& run, const QStringList& args = {})
-    {
-        QString error;
-        ASSERT_TRUE(run.start(args, &error)) << error.toStdString();
-        ASSERT_EQ(run.geometry().size(), QSize(785, 740));
-    }
-
-    static void expectNoMessageBox(AppRun& run)
-    {
-        EXPECT_EQ(run.otherWindows(), QStringList()) << "a message box is open";
-    }
-
-    // IMPORT shows one box, the name of the exam it picked; Return closes it.
-    static void importExam(AppRun& run)
-    {
-        run.click(design::cmdImport);
-        QString box;
-        ASSERT_TRUE(run.waitForMessageBox(&box)) << "IMPORT showed no message";
-        ASSERT_TRUE(run.closeMessageBox(box));
-        expectNoMessageBox(run);
-    }
-
-    // NEXT, then CALCULATE, each waited for on the screen; gives the result page.
-    static void nextAndCalculate(AppRun& run, QImage* resultPage)
-    {
-        const QImage page1 = run.waitForPicture([](const QImage&) { return true; });
-        run.click(design::cmdSiguiente);
-        const QImage page2 = run.waitForPicture([&](const QImage& shown) { return shown != page1; });
-        expectNoMessageBox(run);
-        run.click(design::cmdProcesar);
-        *resultPage = run.waitForPicture([&](const QImage& shown) { return shown != page2; });
-        expectNoMessageBox(run);
-    }
-
-    // The case as the topographer's software hands it over, on the command
-    // line; gives the result page.
-    static void startWithExchangeFile(AppRun& run, QImage* resultPage)
-    {
-        // Two arguments: the program joins them with a blank into one path.
-        writeBytes(run.scratch() + QStringLiteral("exams/case OD.INI"), kCase);
-        ASSERT_NO_FATAL_FAILURE(start(
-            run, {QStringLiteral("file=") + run.scratch() + QStringLiteral("exams/case"), QStringLiteral("OD.INI")}));
-        ASSERT_NO_FATAL_FAILURE(nextAndCalculate(run, resultPage));
-    }
-
-    static void quitWithExitCodeZero(AppRun& run)
-    {
-        run.click(design::BevelButton1);
-        int exitCode = -1;
-        ASSERT_TRUE(run.waitForExit(&exitCode)) << "the quit button did not end the program";
-        EXPECT_EQ(exitCode, 0) << run.errorOutput().toStdString();
-    }
-};
 
 TEST_F(EndToEnd, ImportPicksTheHighestExamAndCalculateWritesItsResultFile)
 {
@@ -234,7 +141,7 @@ TEST_P(CaseEntry, ShowsTheResultPageOfTheImportedCaseAndWritesNoResultFile)
     ASSERT_NO_FATAL_FAILURE(newRun(&run));
     QImage page3;
     if (GetParam() == Entry::CommandLineFile) {
-        ASSERT_NO_FATAL_FAILURE(startWithExchangeFile(*run, &page3));
+        ASSERT_NO_FATAL_FAILURE(startWithExchangeFile(*run, kCase, &page3));
     } else {
         ASSERT_NO_FATAL_FAILURE(typeTheCase(*run, &page3));
     }
@@ -272,7 +179,7 @@ TEST_F(EndToEnd, ResultPageIsTheSameOnAMachineWithoutTheDesignFont)
     std::unique_ptr<AppRun> reference;
     ASSERT_NO_FATAL_FAILURE(newRun(&reference));
     QImage withFont;
-    ASSERT_NO_FATAL_FAILURE(startWithExchangeFile(*reference, &withFont));
+    ASSERT_NO_FATAL_FAILURE(startWithExchangeFile(*reference, kCase, &withFont));
     quitWithExitCodeZero(*reference);
 
     std::unique_ptr<AppRun> run;
@@ -283,7 +190,7 @@ TEST_F(EndToEnd, ResultPageIsTheSameOnAMachineWithoutTheDesignFont)
     qputenv("FONTCONFIG_FILE", config.toLocal8Bit());
     const QString fallback = fontFor(QStringLiteral("Liberation Sans"));
     QImage withoutFont;
-    startWithExchangeFile(*run, &withoutFont);
+    startWithExchangeFile(*run, kCase, &withoutFont);
     qunsetenv("FONTCONFIG_FILE");
     if (HasFatalFailure())
         return;
@@ -327,104 +234,6 @@ TEST_F(EndToEnd, EveryStartRewritesTheSettingsFile)
     EXPECT_EQ(readBytes(settings), expectedSettingsFile(run->folder()));
     EXPECT_EQ(readBytes(run->folder() + QStringLiteral("data_exchange/00000001.INI")), kCase.toStdString());
     quitWithExitCodeZero(*run);
-}
-
-// The program asks for the banner only when it sees a network: an interface
-// that is up, running, not loopback and has an address.
-bool programSeesANetwork()
-{
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0)
-        return false;
-    bool connected = false;
-    for (const ifaddrs* entry = interfaces; entry && !connected; entry = entry->ifa_next) {
-        const unsigned flags = entry->ifa_flags;
-        const bool hasAddress =
-            entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6);
-        connected = hasAddress && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
-    }
-    freeifaddrs(interfaces);
-    return connected;
-}
-
-const std::string kBannerPath = "/proyectos/CorvaneRing/cabCorvaneRings.html";
-// The marker after the first character, so the program takes the page; the
-// body's colour shows on the screen where the engine has drawn the page.
-const std::string kBannerPage = "<!DOCTYPE html><html><head><title>banner</title></head>"
-                                "<body style=\"background:#ff00ff;margin:0\">"
-                                "<!-- cabCorvaneRings.swf --></body></html>";
-const QRect kHeaderArea(0, 0, 779, 145);
-
-// The share of the area's pixels that show the page's magenta.
-double magentaShare(const QImage& picture, const QRect& area)
-{
-    if (picture.isNull())
-        return 0;
-    const QImage part = picture.copy(area).convertToFormat(QImage::Format_RGB32);
-    qsizetype magenta = 0;
-    for (int y = 0; y < part.height(); ++y)
-        for (int x = 0; x < part.width(); ++x) {
-            const QRgb pixel = part.pixel(x, y);
-            magenta += qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) > 200;
-        }
-    return double(magenta) / double(area.width() * area.height());
-}
-
-bool namesTheBrowserEngine(const std::string& userAgent) { return userAgent.find("QtWebEngine") != std::string::npos; }
-
-TEST_F(EndToEnd, BannerFromALoopbackServerIsLoadedByTheRealBrowserEngine)
-{
-#ifndef CORVANE_E2E_WEBENGINE
-    GTEST_SKIP() << "the program is built without the browser engine";
-#endif
-    if (!programSeesANetwork())
-        GTEST_SKIP() << "no network interface besides loopback: the program would not ask for the banner";
-
-    std::unique_ptr<AppRun> run;
-    ASSERT_NO_FATAL_FAILURE(newRun(&run));
-    ASSERT_NO_FATAL_FAILURE(start(*run));
-    const QImage header = run->waitForPicture([](const QImage&) { return true; }).copy(kHeaderArea);
-    quitWithExitCodeZero(*run);
-    ASSERT_LT(magentaShare(header, header.rect()), 0.5) << "the header picture itself is magenta";
-
-    LoopbackServer server(kBannerPath, kBannerPage);
-    std::string serverError;
-    ASSERT_TRUE(server.start(&serverError)) << serverError;
-    run->setBannerOrigin(QStringLiteral("http://127.0.0.1:") + QString::number(server.port()));
-    ASSERT_NO_FATAL_FAILURE(start(*run));
-
-    const auto pageRequests = [&] {
-        std::vector<ServedRequest> forPage;
-        for (const ServedRequest& request : server.requests())
-            if (request.path == kBannerPath)
-                forPage.push_back(request);
-        return forPage;
-    };
-    EXPECT_TRUE(waitUntil([&] { return pageRequests().size() >= 2; }, 30000))
-        << "the browser engine did not ask for the page";
-    const std::vector<ServedRequest> requests = pageRequests();
-    ASSERT_FALSE(requests.empty()) << "the program did not ask for the page";
-    EXPECT_FALSE(namesTheBrowserEngine(requests[0].userAgent))
-        << "the first request is not the program's own: " << requests[0].userAgent;
-    if (requests.size() >= 2) {
-        EXPECT_TRUE(namesTheBrowserEngine(requests[1].userAgent))
-            << "the second request is not the browser engine's: " << requests[1].userAgent;
-    }
-
-    QImage shown;
-    const bool drawn = waitUntil(
-        [&] {
-            shown = run->grabWindow();
-            return magentaShare(shown, kHeaderArea) > 0.95;
-        },
-        30000);
-    saveArtifact(shown, QStringLiteral("banner.png"));
-    EXPECT_TRUE(drawn) << "the header area does not show the page: see " CORVANE_E2E_ARTIFACTS "/banner.png";
-    EXPECT_NE(shown.copy(kHeaderArea), header) << "the header picture still shows";
-
-    quitWithExitCodeZero(*run);
-    EXPECT_FALSE(run->errorOutput().contains(QStringLiteral("Release of profile requested")))
-        << run->errorOutput().toStdString();
 }
 
 // Every entry below the folder, with its kind and content.

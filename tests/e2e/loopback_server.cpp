@@ -67,16 +67,23 @@ void sendAll(int socket, const std::string& bytes)
     }
 }
 
-std::string response(const char* status, const std::string& body)
+std::string response(const char* status, const std::string& body, const std::string& extraHeaders = {})
 {
     return std::string("HTTP/1.1 ") + status + "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-           std::to_string(body.size()) + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + body;
+           std::to_string(body.size()) + "\r\nCache-Control: no-store\r\nConnection: close\r\n" + extraHeaders +
+           "\r\n" + body;
 }
 
 } // namespace
 
-LoopbackServer::LoopbackServer(std::string path, std::string body) : m_path(std::move(path)), m_body(std::move(body))
+LoopbackServer::LoopbackServer(std::string path, std::string body)
 {
+    m_responses.emplace(std::move(path), response("200 OK", body));
+}
+
+void LoopbackServer::addRedirect(const std::string& path, const std::string& location)
+{
+    m_responses[path] = response("302 Found", "", "Location: " + location + "\r\n");
 }
 
 LoopbackServer::~LoopbackServer()
@@ -145,8 +152,9 @@ void LoopbackServer::serve()
                     const std::lock_guard lock(m_mutex);
                     m_requests.push_back(request);
                 }
-                sendAll(client, request.path == m_path ? response("200 OK", m_body)
-                                                       : response("404 Not Found", "<html><body></body></html>"));
+                const auto known = m_responses.find(request.path);
+                sendAll(client, known != m_responses.end() ? known->second
+                                                           : response("404 Not Found", "<html><body></body></html>"));
             }
             if (headEnd != std::string::npos || n == 0 || (n < 0 && errno != EINTR)) {
                 ::close(client);

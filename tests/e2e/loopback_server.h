@@ -5,6 +5,7 @@
 // answered. It records every request it receives.
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -23,6 +24,9 @@ public:
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
+    // Also answers `path` with a redirect to `location`; only before start().
+    void addRedirect(const std::string& path, const std::string& location);
+
     // Binds a free port and starts serving; false with a reason on failure.
     bool start(std::string* error);
     int port() const { return m_port; }
@@ -31,8 +35,7 @@ public:
 private:
     void serve();
 
-    std::string m_path;
-    std::string m_body;
+    std::map<std::string, std::string> m_responses; // by path, whole HTTP responses
     int m_listener = -1;
     int m_port = 0;
     std::atomic<bool> m_stop{false};
