@@ -7,12 +7,11 @@
 // first save must also be what the format's rules make of the input, worked
 // out here by a plain model of them.
 
-#include "files.h"
+#include "platform/core/files.h"
 #include "fuzz_support.h"
-#include "ini_file.h"
-#include "text.h"
+#include "exchange/ini_file.h"
+#include "platform/core/text.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -29,11 +28,19 @@ QByteArray loadAndSave(const QString& path)
     return fuzz::readBytes(path);
 }
 
+// Every CR and every LF ends a line. Not split with a regular expression: a
+// text decoded from UTF-16 may hold a lone surrogate, and on such a text the
+// expression matches nothing.
 QStringList trimmedLines(const QString& text)
 {
     QStringList lines;
-    for (const QString& raw : text.split(QRegularExpression(QStringLiteral("[\r\n]"))))
-        lines << platform::Trim(raw);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == u'\r' || text[i] == u'\n') {
+            lines << platform::Trim(text.mid(start, i - start));
+            start = i + 1;
+        }
+    }
     return lines;
 }
 
