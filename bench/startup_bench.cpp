@@ -14,7 +14,7 @@
 // private Xvfb, else on the offscreen platform.
 
 #include "loopback_server.h"
-#include "network.h"
+#include "platform/gui/network.h"
 #include "x_display.h"
 
 #include <QCoreApplication>

@@ -5,10 +5,10 @@
 // must give the same values while the path stays the same, and an import of
 // the file must give values the window can show.
 
-#include "exchange_reader.h"
-#include "files.h"
+#include "exchange/exchange_reader.h"
+#include "platform/core/files.h"
 #include "fuzz_support.h"
-#include "text.h"
+#include "platform/core/text.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -3,7 +3,7 @@
 // decimal comma is accepted.
 
 #include "fuzz_support.h"
-#include "text.h"
+#include "platform/core/text.h"
 
 #include <cfloat>
 #include <cmath>

@@ -2,9 +2,9 @@
 // record.
 
 #include "fuzz_support.h"
-#include "incision.h"
-#include "nomogram.h"
-#include "text.h"
+#include "nomogram/incision.h"
+#include "nomogram/nomogram.h"
+#include "platform/core/text.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,6 +1,6 @@
-#include "app.h"
-#include "calculator_window.h"
-#include "webview.h"
+#include "shell/app.h"
+#include "calculator/calculator_window.h"
+#include "platform/gui/webview.h"
 
 #include <unistd.h>
 

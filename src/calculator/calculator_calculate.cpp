@@ -1,10 +1,10 @@
-#include "calculator_window.h"
+#include "calculator/calculator_window.h"
 
-#include "dialogs.h"
-#include "incision.h"
-#include "nomogram.h"
-#include "pictures.h"
-#include "text.h"
+#include "platform/gui/dialogs.h"
+#include "nomogram/incision.h"
+#include "nomogram/nomogram.h"
+#include "shell/pictures.h"
+#include "platform/core/text.h"
 
 namespace calculator {
 

@@ -1,6 +1,6 @@
-#include "calculator_design.h"
+#include "calculator/calculator_design.h"
 
-#include "pictures.h"
+#include "shell/pictures.h"
 
 #include <QStringList>
 

@@ -1,13 +1,13 @@
-#include "calculator_window.h"
+#include "calculator/calculator_window.h"
 
-#include "app.h"
-#include "dialogs.h"
-#include "exchange_reader.h"
-#include "exchange_scan.h"
-#include "nomogram.h"
-#include "result_file.h"
-#include "settings.h"
-#include "text.h"
+#include "shell/app.h"
+#include "platform/gui/dialogs.h"
+#include "exchange/exchange_reader.h"
+#include "exchange/exchange_scan.h"
+#include "nomogram/nomogram.h"
+#include "exchange/result_file.h"
+#include "exchange/settings.h"
+#include "platform/core/text.h"
 
 namespace calculator {
 

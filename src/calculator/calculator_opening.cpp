@@ -1,9 +1,9 @@
-#include "calculator_window.h"
+#include "calculator/calculator_window.h"
 
-#include "app.h"
-#include "dialogs.h"
-#include "network.h"
-#include "text.h"
+#include "shell/app.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/network.h"
+#include "platform/core/text.h"
 
 namespace calculator {
 

@@ -1,6 +1,6 @@
-#include "calculator_window.h"
+#include "calculator/calculator_window.h"
 
-#include "print_report.h"
+#include "report/print_report.h"
 
 namespace calculator {
 

@@ -1,11 +1,10 @@
-#include "calculator_window.h"
+#include "calculator/calculator_window.h"
 
-#include "app.h"
-#include "calculator_design.h"
-#include "text.h"
+#include "shell/app.h"
+#include "calculator/calculator_design.h"
+#include "platform/core/text.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 
 namespace calculator {
 
@@ -53,14 +52,6 @@ void CorvaneRingsCalculator::attachHandlers()
     onPress(cmdImport(), &CorvaneRingsCalculator::cmdImport_Action);
 }
 
-#define CORVANE_ACCESSOR(name, type)                                    \
-    platform::type* CorvaneRingsCalculator::name() const                \
-    {                                                                   \
-        return platform::control<platform::type>(this, #name);          \
-    }
-CORVANE_CALCULATOR_CONTROLS(CORVANE_ACCESSOR)
-#undef CORVANE_ACCESSOR
-
 void CorvaneRingsCalculator::closeEvent(QCloseEvent* event)
 {
     Event_Close();
@@ -81,11 +72,8 @@ void CorvaneRingsCalculator::Event_Close() { App()->Quit(0); }
 
 calculator::CorvaneRingsCalculator* CorvaneRingsCalculator()
 {
-    static QPointer<calculator::CorvaneRingsCalculator> instance;
-    if (!instance) {
-        // Known as the instance before its opening runs, which may ask for it.
-        instance = new calculator::CorvaneRingsCalculator(calculator::CorvaneRingsCalculator::Opening::Skip);
-        instance->Event_Open();
-    }
-    return instance;
+    using calculator::CorvaneRingsCalculator;
+    return platform::singleInstance<CorvaneRingsCalculator>(
+        [] { return new CorvaneRingsCalculator(CorvaneRingsCalculator::Opening::Skip); },
+        [](CorvaneRingsCalculator* window) { window->Event_Open(); });
 }

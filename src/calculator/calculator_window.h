@@ -7,8 +7,8 @@
 // into the result page -> the result file is written. Every control is made
 // from the design table and reached by its accessor, named like it.
 
-#include "calculator_controls.h"
-#include "controls.h"
+#include "calculator/calculator_controls.h"
+#include "platform/gui/controls.h"
 
 #include <QWidget>
 
@@ -27,9 +27,7 @@ public:
     // Skip, for tests of the design state) runs its open event.
     explicit CorvaneRingsCalculator(Opening opening = Opening::Run);
 
-#define CORVANE_ACCESSOR(name, type) platform::type* name() const;
-    CORVANE_CALCULATOR_CONTROLS(CORVANE_ACCESSOR)
-#undef CORVANE_ACCESSOR
+    CORVANE_CALCULATOR_CONTROLS(CORVANE_CONTROL_ACCESSOR)
 
     int flgSelect() const { return m_flgSelect; }
 

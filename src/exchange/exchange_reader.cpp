@@ -1,7 +1,7 @@
-#include "exchange_reader.h"
+#include "exchange/exchange_reader.h"
 
-#include "files.h"
-#include "text.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
 
 #include <optional>
 

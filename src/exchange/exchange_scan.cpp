@@ -1,7 +1,7 @@
-#include "exchange_scan.h"
+#include "exchange/exchange_scan.h"
 
-#include "files.h"
-#include "text.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
 
 namespace exchange {
 

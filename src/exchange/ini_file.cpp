@@ -1,7 +1,7 @@
-#include "ini_file.h"
+#include "exchange/ini_file.h"
 
-#include "files.h"
-#include "text.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
 
 #include <QStringList>
 #include <algorithm>

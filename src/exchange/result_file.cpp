@@ -1,9 +1,9 @@
-#include "result_file.h"
+#include "exchange/result_file.h"
 
-#include "files.h"
-#include "ini_file.h"
-#include "settings.h"
-#include "text.h"
+#include "platform/core/files.h"
+#include "exchange/ini_file.h"
+#include "exchange/settings.h"
+#include "platform/core/text.h"
 
 namespace exchange {
 

@@ -1,6 +1,6 @@
-#include "settings.h"
+#include "exchange/settings.h"
 
-#include "files.h"
+#include "platform/core/files.h"
 
 namespace exchange {
 

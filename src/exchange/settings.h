@@ -3,7 +3,7 @@
 // The settings file "config.ini" and the exchange folder "data_exchange",
 // both in the application's folder, and the start-up steps that set them up.
 
-#include "ini_file.h"
+#include "exchange/ini_file.h"
 
 #include <QString>
 

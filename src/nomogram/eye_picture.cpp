@@ -1,7 +1,7 @@
-#include "eye_picture.h"
+#include "nomogram/eye_picture.h"
 
-#include "nomogram_compare.h"
-#include "text.h"
+#include "nomogram/nomogram_compare.h"
+#include "platform/core/text.h"
 
 #include <span>
 

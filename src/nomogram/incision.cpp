@@ -1,7 +1,7 @@
-#include "incision.h"
+#include "nomogram/incision.h"
 
-#include "nomogram_compare.h"
-#include "text.h"
+#include "nomogram/nomogram_compare.h"
+#include "platform/core/text.h"
 
 namespace nomogram {
 

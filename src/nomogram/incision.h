@@ -3,7 +3,7 @@
 // The incision: its axis, its femtosecond-laser depth, and the one form in
 // which an axis and a depth are shown.
 
-#include "nomogram.h"
+#include "nomogram/nomogram.h"
 
 #include <QString>
 

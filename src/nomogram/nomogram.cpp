@@ -1,12 +1,12 @@
-#include "nomogram.h"
+#include "nomogram/nomogram.h"
 
-#include "eye_picture.h"
-#include "incision.h"
-#include "nomogram_compare.h"
-#include "nomogram_rules.h"
-#include "nomogram_tables.h"
-#include "result_texts.h"
-#include "text.h"
+#include "nomogram/eye_picture.h"
+#include "nomogram/incision.h"
+#include "nomogram/nomogram_compare.h"
+#include "nomogram/nomogram_rules.h"
+#include "nomogram/nomogram_tables.h"
+#include "nomogram/result_texts.h"
+#include "platform/core/text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "nomogram_rules.h"
+#include "nomogram/nomogram_rules.h"
 
-#include "nomogram_compare.h"
-#include "nomogram_tables.h"
-#include "text.h"
+#include "nomogram/nomogram_compare.h"
+#include "nomogram/nomogram_tables.h"
+#include "platform/core/text.h"
 
 #include <cmath>
 

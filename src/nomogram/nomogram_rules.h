@@ -3,7 +3,7 @@
 // The segment rules of ComputeRecommendation, in the order it applies them.
 // Each fills its part of the one record; a later rule overwrites an earlier one.
 
-#include "nomogram.h"
+#include "nomogram/nomogram.h"
 
 namespace nomogram {
 

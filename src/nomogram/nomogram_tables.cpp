@@ -1,7 +1,7 @@
-#include "nomogram_tables.h"
+#include "nomogram/nomogram_tables.h"
 
-#include "nomogram_compare.h"
-#include "text.h"
+#include "nomogram/nomogram_compare.h"
+#include "platform/core/text.h"
 
 namespace nomogram {
 

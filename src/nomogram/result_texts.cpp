@@ -1,6 +1,6 @@
-#include "result_texts.h"
+#include "nomogram/result_texts.h"
 
-#include "text.h"
+#include "platform/core/text.h"
 
 namespace nomogram {
 

@@ -2,7 +2,7 @@
 
 // The three result texts of a recommendation, from its segments.
 
-#include "nomogram.h"
+#include "nomogram/nomogram.h"
 
 namespace nomogram {
 

@@ -1,8 +1,7 @@
-#include "preview.h"
+#include "report/preview.h"
 
-#include "report_design.h"
+#include "report/report_design.h"
 
-#include <QPointer>
 
 namespace report {
 
@@ -26,20 +25,9 @@ void Preview::CreateControls0() { platform::createControls(this, reportDesign().
 
 void Preview::CreateControls1() { platform::createControls(this, reportDesign().subspan(kFirstRunCount)); }
 
-#define CORVANE_ACCESSOR(name, type)                           \
-    platform::type* Preview::name() const                      \
-    {                                                          \
-        return platform::control<platform::type>(this, #name); \
-    }
-CORVANE_REPORT_CONTROLS(CORVANE_ACCESSOR)
-#undef CORVANE_ACCESSOR
-
 } // namespace report
 
 report::Preview* Preview()
 {
-    static QPointer<report::Preview> instance;
-    if (!instance)
-        instance = new report::Preview;
-    return instance;
+    return platform::singleInstance<report::Preview>([] { return new report::Preview; }, [](report::Preview*) {});
 }

@@ -5,8 +5,8 @@
 // a picture and hides it again. Every control is made from the design table
 // and reached by its accessor, named like it.
 
-#include "controls.h"
-#include "report_controls.h"
+#include "platform/gui/controls.h"
+#include "report/report_controls.h"
 
 #include <QWidget>
 
@@ -19,9 +19,7 @@ public:
     // destroys it.
     Preview();
 
-#define CORVANE_ACCESSOR(name, type) platform::type* name() const;
-    CORVANE_REPORT_CONTROLS(CORVANE_ACCESSOR)
-#undef CORVANE_ACCESSOR
+    CORVANE_REPORT_CONTROLS(CORVANE_CONTROL_ACCESSOR)
 
 private:
     void Layout();

@@ -1,8 +1,8 @@
-#include "print_report.h"
+#include "report/print_report.h"
 
-#include "controls.h"
-#include "dialogs.h"
-#include "preview.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/dialogs.h"
+#include "report/preview.h"
 
 #include <QImage>
 #include <QPainter>

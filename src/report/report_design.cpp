@@ -1,6 +1,6 @@
-#include "report_design.h"
+#include "report/report_design.h"
 
-#include "pictures.h"
+#include "shell/pictures.h"
 
 namespace report {
 

@@ -3,7 +3,7 @@
 // The report window's look as data: the window record and one design record
 // per control, in creation order (which is also the drawing order).
 
-#include "controls.h"
+#include "platform/gui/design.h"
 
 #include <QSize>
 #include <span>

@@ -1,6 +1,6 @@
-#include "app.h"
+#include "shell/app.h"
 
-#include "files.h"
+#include "platform/core/files.h"
 #include "version.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "pictures.h"
+#include "shell/pictures.h"
 
-#include "files.h"
+#include "platform/core/files.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,8 +1,8 @@
-#include "calculator_design.h"
-#include "calculator_window.h"
+#include "calculator/calculator_design.h"
+#include "calculator/calculator_window.h"
 #include "design_checks.h"
 #include "dialog_recorder.h"
-#include "pictures.h"
+#include "shell/pictures.h"
 #include "qt_printers.h"
 #include "temp_app_folder.h"
 

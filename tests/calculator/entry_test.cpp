@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "pictures.h"
+#include "shell/pictures.h"
 
 #include <QAbstractItemView>
 #include <QMessageBox>

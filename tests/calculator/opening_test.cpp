@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
 #include "http_stub.h"
-#include "pictures.h"
+#include "shell/pictures.h"
 
 #include <QElapsedTimer>
 

@@ -1,4 +1,4 @@
-#include "exchange_reader.h"
+#include "exchange/exchange_reader.h"
 #include "file_bytes.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "exchange_scan.h"
+#include "exchange/exchange_scan.h"
 #include "file_bytes.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "file_bytes.h"
-#include "ini_file.h"
+#include "exchange/ini_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "file_bytes.h"
-#include "result_file.h"
+#include "exchange/result_file.h"
 #include "temp_app_folder.h"
 
 #include <QDir>

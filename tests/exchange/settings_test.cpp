@@ -1,5 +1,5 @@
 #include "file_bytes.h"
-#include "settings.h"
+#include "exchange/settings.h"
 #include "temp_app_folder.h"
 
 #include <QDir>

@@ -2,9 +2,9 @@
 
 // Builds a case the way CALCULATE reads it: every number from the text typed.
 
-#include "incision.h"
-#include "nomogram.h"
-#include "text.h"
+#include "nomogram/incision.h"
+#include "nomogram/nomogram.h"
+#include "platform/core/text.h"
 
 struct CaseTexts {
     const char* ConeType = "OVAL CONES";

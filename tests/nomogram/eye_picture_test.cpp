@@ -1,5 +1,5 @@
 #include "case_texts.h"
-#include "eye_picture.h"
+#include "nomogram/eye_picture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "case_texts.h"
-#include "nomogram_tables.h"
+#include "nomogram/nomogram_tables.h"
 
 #include <gtest/gtest.h>
 

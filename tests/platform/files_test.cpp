@@ -1,4 +1,4 @@
-#include "files.h"
+#include "platform/core/files.h"
 
 #include "file_size_limit.h"
 

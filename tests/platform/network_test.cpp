@@ -1,4 +1,4 @@
-#include "network.h"
+#include "platform/gui/network.h"
 
 #include "http_stub.h"
 

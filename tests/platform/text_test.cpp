@@ -1,4 +1,4 @@
-#include "text.h"
+#include "platform/core/text.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The banner view's seam: which addresses the view may show, and the
 // browser-engine module failing to load. No browser engine starts here.
 
-#include "files.h"
+#include "platform/core/files.h"
 #include "temp_app_folder.h"
-#include "webview.h"
+#include "platform/gui/webview.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "design_checks.h"
-#include "pictures.h"
-#include "preview.h"
-#include "report_design.h"
+#include "shell/pictures.h"
+#include "report/preview.h"
+#include "report/report_design.h"
 #include "report_fixture.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "pictures.h"
-#include "preview.h"
-#include "print_report.h"
+#include "shell/pictures.h"
+#include "report/preview.h"
+#include "report/print_report.h"
 #include "report_fixture.h"
 
 #include <QImage>

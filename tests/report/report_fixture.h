@@ -4,7 +4,7 @@
 // dialogs, and no report window before or after it.
 
 #include "dialog_recorder.h"
-#include "preview.h"
+#include "report/preview.h"
 #include "qt_printers.h"
 #include "temp_app_folder.h"
 

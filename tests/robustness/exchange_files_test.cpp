@@ -3,7 +3,7 @@
 
 #include "robustness_fixture.h"
 
-#include "exchange_reader.h"
+#include "exchange/exchange_reader.h"
 
 #include <QElapsedTimer>
 

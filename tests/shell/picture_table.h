@@ -3,7 +3,7 @@
 // The 28 project pictures with their files and the size each must have: the
 // exact size of the well it fills, or, for an icon, the button it must fit in.
 
-#include "pictures.h"
+#include "shell/pictures.h"
 
 #include <QSize>
 #include <array>

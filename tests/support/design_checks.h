@@ -3,8 +3,8 @@
 // What the design tests of the windows share: the look a control is drawn
 // with, and checks of a control's kind, look and place in its window.
 
-#include "controls.h"
-#include "webview.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/webview.h"
 
 #include <QFontInfo>
 #include <QPixmap>

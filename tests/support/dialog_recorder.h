@@ -3,7 +3,7 @@
 // Answers the program's dialogs in tests: records every message box text and
 // gives scripted answers to the folder chooser and the print dialog.
 
-#include "dialogs.h"
+#include "platform/gui/dialogs.h"
 
 #include <QPaintDevice>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 // Points the application folder at a fresh temporary folder for one test.
 
-#include "files.h"
+#include "platform/core/files.h"
 
 #include <QDir>
 #include <QTemporaryDir>

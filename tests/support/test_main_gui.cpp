@@ -2,7 +2,7 @@
 // banner request unless a test asks for one, the program's own application
 // object so that App() answers, and the design's font from the built folder
 // (the test binary's own folder has none).
-#include "app.h"
+#include "shell/app.h"
 #include "sanitizer_defaults.h"
 #include "test_process.h"
 

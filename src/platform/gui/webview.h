@@ -6,7 +6,7 @@
 // browser-engine module); the default records the addresses and draws nothing
 // (used by the tests).
 
-#include "webview_engine.h"
+#include "platform/gui/webview_engine.h"
 
 #include <QPluginLoader>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "dialogs.h"
+#include "platform/gui/dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 // The browser-engine module: a Qt plugin that makes the banner's web views.
 // Only this module links the engine; the program loads it at the first banner.
 
-#include "webview_engine.h"
+#include "platform/gui/webview_engine.h"
 
 #include <QObject>
 #include <QWebEnginePage>

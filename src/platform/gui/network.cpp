@@ -1,8 +1,8 @@
-#include "network.h"
+#include "platform/gui/network.h"
 
-#include "files.h"
+#include "platform/core/files.h"
 #include "platform_config.h"
-#include "text.h"
+#include "platform/core/text.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

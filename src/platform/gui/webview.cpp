@@ -1,6 +1,6 @@
-#include "webview.h"
+#include "platform/gui/webview.h"
 
-#include "files.h"
+#include "platform/core/files.h"
 #include "platform_config.h"
 
 #include <QResizeEvent>

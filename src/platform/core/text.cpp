@@ -1,4 +1,4 @@
-#include "text.h"
+#include "platform/core/text.h"
 
 #include <array>
 #include <charconv>
