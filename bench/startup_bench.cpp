@@ -13,7 +13,7 @@
 // program at the first paint. Runs on the environment's display, else on a
 // private Xvfb, else on the offscreen platform.
 
-#include "loopback_server.h"
+#include "http_server.h"
 #include "platform/gui/network.h"
 #include "x_display.h"
 
@@ -148,14 +148,14 @@ int main(int argc, char** argv)
     for (const char* proxy : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
         env.remove(QLatin1String(proxy)); // the banner server is our own on 127.0.0.1
 
-    LoopbackServer server(kBannerPath, kBannerPage);
+    HttpServer server(kBannerPath, kBannerPage);
     std::string serverError;
     const bool banner = platform::isConnected() && server.start(&serverError);
     std::vector<Case> cases = {{"bare window", QStringLiteral(CORVANE_BENCH_BARE), {}, {"first-paint"}},
                                {"calculator, no banner", calculator, {}, {"first-paint"}}};
     if (banner)
         cases.push_back({"calculator, banner", calculator,
-                         QStringLiteral("http://127.0.0.1:") + QString::number(server.port()),
+                         server.origin(),
                          {"first-paint", "banner-loaded"}});
 
     for (int round = 0; round <= rounds; ++round) {

@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "http_stub.h"
+#include "http_server.h"
 #include "shell/pictures.h"
 
 #include <QElapsedTimer>
@@ -52,6 +52,8 @@ TEST_F(OpeningTest, AccessorGivesTheOneInstance)
     delete first;
 }
 
+const char kBannerPath[] = "/proyectos/CorvaneRing/cabCorvaneRings.html";
+
 // Both header controls end at the window's corner with exactly one visible.
 void expectHeader(calculator::CorvaneRingsCalculator& w, bool banner)
 {
@@ -78,16 +80,18 @@ TEST_F(OpeningTest, BannerOnlyWhenThePageNamesTheMarkerAfterItsFirstCharacter)
     platform::forceConnected(true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
-        HttpStub server(c.body);
+        HttpServer server(kBannerPath, c.body);
+        std::string error;
+        ASSERT_TRUE(server.start(&error)) << error;
         qputenv("CORVANE_BANNER_ORIGIN", server.origin().toLatin1());
         platform::recordedWebViewLoads().clear();
         auto& w = open();
-        EXPECT_EQ(server.requests(), 1);
-        EXPECT_EQ(server.paths().value(0), "/proyectos/CorvaneRing/cabCorvaneRings.html");
+        const std::vector<ServedRequest> requests = server.requests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].path, kBannerPath);
         expectHeader(w, c.banner);
         if (c.banner)
-            EXPECT_EQ(platform::recordedWebViewLoads(),
-                      QStringList{server.origin() + "/proyectos/CorvaneRing/cabCorvaneRings.html"});
+            EXPECT_EQ(platform::recordedWebViewLoads(), QStringList{server.origin() + kBannerPath});
         else
             EXPECT_TRUE(platform::recordedWebViewLoads().isEmpty());
     }
@@ -97,28 +101,33 @@ TEST_F(OpeningTest, BannerOnlyWhenThePageNamesTheMarkerAfterItsFirstCharacter)
 TEST_F(OpeningTest, FailedOrSilentServerGivesTheHeaderPicture)
 {
     platform::forceConnected(true);
-    qputenv("CORVANE_BANNER_ORIGIN", HttpStub::refusingOrigin().toLatin1());
+    qputenv("CORVANE_BANNER_ORIGIN", HttpServer::refusingOrigin().toLatin1());
     expectHeader(open(), false);
 
-    HttpStub silent("cabCorvaneRings.swf", HttpStub::Mode::Silent);
+    HttpServer silent;
+    silent.addSilentPage(kBannerPath);
+    std::string error;
+    ASSERT_TRUE(silent.start(&error)) << error;
     qputenv("CORVANE_BANNER_ORIGIN", silent.origin().toLatin1());
     platform::capHttpTimeout(300);
     QElapsedTimer clock;
     clock.start();
     expectHeader(open(), false);
-    EXPECT_EQ(silent.requests(), 1);
+    EXPECT_EQ(silent.requests().size(), 1u);
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(OpeningTest, NotConnectedSendsNoRequest)
 {
-    HttpStub server("xcabCorvaneRings.swf");
+    HttpServer server(kBannerPath, "xcabCorvaneRings.swf");
+    std::string error;
+    ASSERT_TRUE(server.start(&error)) << error;
     qputenv("CORVANE_BANNER_ORIGIN", server.origin().toLatin1());
     platform::forceConnected(false);
     auto& w = open();
     QApplication::processEvents();
-    EXPECT_EQ(server.requests(), 0);
+    EXPECT_TRUE(server.requests().empty());
     expectHeader(w, false);
 }
 
@@ -127,13 +136,15 @@ TEST_F(OpeningTest, NotConnectedSendsNoRequest)
 TEST_F(OpeningTest, BannerWithoutItsBrowserEngineModuleKeepsTheHeaderPicture)
 {
     platform::forceConnected(true);
-    HttpStub server("<embed src=\"cabCorvaneRings.swf\">");
+    HttpServer server(kBannerPath, "<embed src=\"cabCorvaneRings.swf\">");
+    std::string error;
+    ASSERT_TRUE(server.start(&error)) << error;
     qputenv("CORVANE_BANNER_ORIGIN", server.origin().toLatin1());
     platform::ModuleEngine programsOwn;
     platform::setWebViewEngine(&programsOwn);
     auto& w = open();
     platform::setWebViewEngine(nullptr);
-    EXPECT_EQ(server.requests(), 1);
+    EXPECT_EQ(server.requests().size(), 1u);
     expectHeader(w, false);
     EXPECT_FALSE(programsOwn.errorString().isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());

@@ -3,7 +3,7 @@
 // leaves the header picture; the page shown is confined to itself.
 
 #include "end_to_end.h"
-#include "loopback_server.h"
+#include "http_server.h"
 
 #include <QFile>
 #include <QStringList>
@@ -58,8 +58,6 @@ double magentaShare(const QImage& picture, const QRect& area)
     return double(magenta) / double(area.width() * area.height());
 }
 
-QString originOf(const LoopbackServer& server) { return QStringLiteral("http://127.0.0.1:%1").arg(server.port()); }
-
 bool namesTheBrowserEngine(const std::string& userAgent) { return userAgent.find("QtWebEngine") != std::string::npos; }
 
 TEST_F(EndToEnd, BannerFromALoopbackServerIsLoadedByTheRealBrowserEngine)
@@ -74,10 +72,10 @@ TEST_F(EndToEnd, BannerFromALoopbackServerIsLoadedByTheRealBrowserEngine)
     const QImage header = plainStart.copy(kHeaderArea);
     ASSERT_LT(magentaShare(header, header.rect()), 0.5) << "the header picture itself is magenta";
 
-    LoopbackServer server(kBannerPath, kBannerPage);
+    HttpServer server(kBannerPath, kBannerPage);
     std::string serverError;
     ASSERT_TRUE(server.start(&serverError)) << serverError;
-    run->setBannerOrigin(originOf(server));
+    run->setBannerOrigin(server.origin());
     ASSERT_NO_FATAL_FAILURE(start(*run));
 
     const auto pageRequests = [&] {
@@ -187,10 +185,10 @@ TEST_P(BannerModule, ThatCannotBeLoadedLeavesTheHeaderPicture)
     ASSERT_TRUE(QFile::remove(moduleIn(*run))) << moduleIn(*run).toStdString();
     if (GetParam() == BrokenModule::NotALibrary)
         writeBytes(moduleIn(*run), "not a library");
-    LoopbackServer server(kBannerPath, kBannerPage);
+    HttpServer server(kBannerPath, kBannerPage);
     std::string serverError;
     ASSERT_TRUE(server.start(&serverError)) << serverError;
-    run->setBannerOrigin(originOf(server));
+    run->setBannerOrigin(server.origin());
     ASSERT_NO_FATAL_FAILURE(start(*run));
     EXPECT_TRUE(waitUntil([&] { return !server.requests().empty(); })) << "the program did not ask for the page";
 
@@ -264,17 +262,17 @@ TEST_P(BannerConfinement, TheViewShowsTheBannerPageAndNothingElse)
     if (!programSeesANetwork())
         GTEST_SKIP() << "no network interface besides loopback: the program would not ask for the banner";
     const Confinement& c = GetParam();
-    LoopbackServer elsewhere("/away", "<html><body style=\"background:#00ff00\">elsewhere</body></html>");
+    HttpServer elsewhere("/away", "<html><body style=\"background:#00ff00\">elsewhere</body></html>");
     std::string serverError;
     ASSERT_TRUE(elsewhere.start(&serverError)) << serverError;
-    const std::string elsewhereOrigin = "http://127.0.0.1:" + std::to_string(elsewhere.port());
-    LoopbackServer server(kBannerPath, confinedPage(c, elsewhereOrigin));
+    const std::string elsewhereOrigin = elsewhere.origin().toStdString();
+    HttpServer server(kBannerPath, confinedPage(c, elsewhereOrigin));
     server.addRedirect("/hop", elsewhereOrigin + "/away");
     ASSERT_TRUE(server.start(&serverError)) << serverError;
 
     std::unique_ptr<AppRun> run;
     ASSERT_NO_FATAL_FAILURE(newRun(&run));
-    run->setBannerOrigin(originOf(server));
+    run->setBannerOrigin(server.origin());
     ASSERT_NO_FATAL_FAILURE(start(*run));
     const auto hasReport = [&](const std::string& what) {
         for (const ServedRequest& request : server.requests())

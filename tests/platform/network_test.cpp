@@ -1,6 +1,6 @@
 #include "platform/gui/network.h"
 
-#include "http_stub.h"
+#include "http_server.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -67,7 +67,10 @@ protected:
 TEST_P(EndlessPages, AreReadOnlyUntilTheMarkerIsPlacedAndInBoundedMemory)
 {
     const StreamCase& c = GetParam();
-    StreamingHttpStub server(c.head, c.fillerBytes);
+    HttpServer server;
+    server.addStreamingPage("/page.html", c.head.toStdString(), c.fillerBytes);
+    std::string error;
+    ASSERT_TRUE(server.start(&error)) << error;
     ASSERT_TRUE(resetPeakMemory());
     const qint64 before = peakMemoryKiB();
 
