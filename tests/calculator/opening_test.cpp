@@ -3,7 +3,9 @@
 #include "http_server.h"
 #include "shell/pictures.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QThread>
 
 namespace {
 
@@ -113,8 +115,13 @@ TEST_F(OpeningTest, FailedOrSilentServerGivesTheHeaderPicture)
     QElapsedTimer clock;
     clock.start();
     expectHeader(open(), false);
-    EXPECT_EQ(silent.requests().size(), 1u);
     EXPECT_LT(clock.elapsed(), 5000);
+    // The server's thread records the request in its own time, which may come
+    // after the program gave up waiting for the answer.
+    QDeadlineTimer recorded(5000);
+    while (silent.requests().empty() && !recorded.hasExpired())
+        QThread::msleep(10);
+    EXPECT_EQ(silent.requests().size(), 1u);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 

@@ -94,3 +94,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A redirect is followed only within the origin asked: the banner shows only
+// what its own server serves, as the banner's view does.
+TEST(PlatformNetwork, FollowsARedirectOnlyWithinTheOriginAsked)
+{
+    const std::string page = "xcabCorvaneRings.swf";
+    HttpServer elsewhere("/banner.html", page);
+    std::string error;
+    ASSERT_TRUE(elsewhere.start(&error)) << error;
+
+    HttpServer banner("/moved.html", page);
+    banner.addRedirect("/here.html", "/moved.html");
+    banner.addRedirect("/away.html", elsewhere.origin().toStdString() + "/banner.html");
+    ASSERT_TRUE(banner.start(&error)) << error;
+
+    EXPECT_EQ(platform::httpFind(banner.origin() + QStringLiteral("/here.html"), kMarker, 60), FoundAt::Later);
+    EXPECT_EQ(platform::httpFind(banner.origin() + QStringLiteral("/away.html"), kMarker, 60), FoundAt::Nowhere);
+    EXPECT_TRUE(elsewhere.requests().empty()) << "the other origin was asked";
+}

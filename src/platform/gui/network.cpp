@@ -94,7 +94,9 @@ FoundAt httpFind(const QString& url, const QString& text, int timeoutSeconds)
 
     QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(url)};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // The banner's view shows pages of the banner origin only, so a redirect
+    // elsewhere must not decide for a banner that would then stay blank.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = manager.get(request);
     // Qt stops reading from the server while this much waits unread.
     reply->setReadBufferSize(kPieceBytes);
