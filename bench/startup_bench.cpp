@@ -45,7 +45,7 @@ long long monotonicNs()
 struct Case {
     const char* name;
     QString program;
-    QString bannerOrigin; // for the calculator; empty: no banner
+    QString bannerOrigin;           // for the calculator; empty: no banner
     std::vector<const char*> marks; // what the probe reports, the last one ending the program
     std::vector<std::vector<double>> seconds{marks.size()};
     std::vector<std::vector<double>> mebibytes{marks.size()};
@@ -103,10 +103,9 @@ bool copyApplicationFolder(const QString& from, const QString& to)
         if (top == QLatin1String("config.ini") || top == QLatin1String("data_exchange"))
             continue;
         const QString target = to + u'/' + relative;
-        const bool copied =
-            it.fileInfo().isDir()
-                ? QDir().mkpath(target)
-                : QFile::copy(source, target) && QFile::setPermissions(target, it.fileInfo().permissions());
+        const bool copied = it.fileInfo().isDir() ? QDir().mkpath(target)
+                                                  : QFile::copy(source, target)
+                                                        && QFile::setPermissions(target, it.fileInfo().permissions());
         if (!copied)
             return false;
     }
@@ -154,9 +153,7 @@ int main(int argc, char** argv)
     std::vector<Case> cases = {{"bare window", QStringLiteral(CORVANE_BENCH_BARE), {}, {"first-paint"}},
                                {"calculator, no banner", calculator, {}, {"first-paint"}}};
     if (banner)
-        cases.push_back({"calculator, banner", calculator,
-                         server.origin(),
-                         {"first-paint", "banner-loaded"}});
+        cases.push_back({"calculator, banner", calculator, server.origin(), {"first-paint", "banner-loaded"}});
 
     for (int round = 0; round <= rounds; ++round) {
         for (std::size_t i = 0; i < cases.size(); ++i) {

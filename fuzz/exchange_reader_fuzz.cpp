@@ -6,8 +6,8 @@
 // the file must give values the window can show.
 
 #include "exchange/exchange_reader.h"
-#include "platform/core/files.h"
 #include "fuzz_support.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -47,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider provider(data, size);
     const bool knownKey = provider.ConsumeBool();
     const QString ownKey = text(provider, 48);
-    const QString key = knownKey ? exchange::exchangeKeys()[provider.ConsumeIntegralInRange<qsizetype>(0, 8)]
-                                 : ownKey;
+    const QString key = knownKey ? exchange::exchangeKeys()[provider.ConsumeIntegralInRange<qsizetype>(0, 8)] : ownKey;
     const std::string bytes = provider.ConsumeRemainingBytesAsString();
     const QByteArray content(bytes.data(), static_cast<qsizetype>(bytes.size()));
 
@@ -64,8 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString expected = expectedValue(platform::decodeText(content), key);
     const QString value = reader.ReadINI(path, key, false, false, sink);
     fuzz::check(value == expected, "the value is that of the key's last line");
-    fuzz::check(messages == (value.isEmpty() ? QStringList{key + QStringLiteral(" was not defined in ") + path}
-                                             : QStringList{}),
+    fuzz::check(messages
+                    == (value.isEmpty() ? QStringList{key + QStringLiteral(" was not defined in ") + path}
+                                        : QStringList{}),
                 "one message exactly when the value is empty");
 
     // The cache answers while the path is the same, even after the file changed.

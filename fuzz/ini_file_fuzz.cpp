@@ -7,9 +7,9 @@
 // first save must also be what the format's rules make of the input, worked
 // out here by a plain model of them.
 
-#include "platform/core/files.h"
-#include "fuzz_support.h"
 #include "exchange/ini_file.h"
+#include "fuzz_support.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 
 #include <cmath>

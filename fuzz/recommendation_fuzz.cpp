@@ -18,13 +18,12 @@ namespace {
 const QStringList kConeTypes{QStringLiteral("OVAL CONES"), QStringLiteral("PELLUCID MARGINAL DEGENERATION"),
                              QStringLiteral("NIPPLE CONES")};
 const QStringList kArcs{QStringLiteral("140"), QStringLiteral("160"), QStringLiteral("210")};
-const QStringList kEyePictures{
-    QStringLiteral("eyeS000"),    QStringLiteral("eyeS090"),    QStringLiteral("eyeS120"),
-    QStringLiteral("eyeS150"),    QStringLiteral("eyeS180"),    QStringLiteral("eyeS210"),
-    QStringLiteral("eyeS240"),    QStringLiteral("eyeS270"),    QStringLiteral("eyeS300"),
-    QStringLiteral("eyeS330"),    QStringLiteral("eyeP000180"), QStringLiteral("eyeP030210"),
-    QStringLiteral("eyeP060240"), QStringLiteral("eyeP090270"), QStringLiteral("eyeP120300"),
-    QStringLiteral("eyeP150330")};
+const QStringList kEyePictures{QStringLiteral("eyeS000"),    QStringLiteral("eyeS090"),    QStringLiteral("eyeS120"),
+                               QStringLiteral("eyeS150"),    QStringLiteral("eyeS180"),    QStringLiteral("eyeS210"),
+                               QStringLiteral("eyeS240"),    QStringLiteral("eyeS270"),    QStringLiteral("eyeS300"),
+                               QStringLiteral("eyeS330"),    QStringLiteral("eyeP000180"), QStringLiteral("eyeP030210"),
+                               QStringLiteral("eyeP060240"), QStringLiteral("eyeP090270"), QStringLiteral("eyeP120300"),
+                               QStringLiteral("eyeP150330")};
 const QStringList kWarnings{QStringLiteral("Data Error in Asphericity"), QStringLiteral("Not recommended")};
 
 QString text(FuzzedDataProvider& provider) { return QString::fromStdString(provider.ConsumeRandomLengthString(40)); }
@@ -40,8 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     c.PatientName = text(provider);
     // flgSelect holds 0, 1 or 2; other numbers still must not break the engine.
     c.Eye = provider.ConsumeBool() ? provider.ConsumeIntegralInRange(0, 2) : provider.ConsumeIntegral<int>();
-    c.ConeType = provider.ConsumeBool() ? kConeTypes[provider.ConsumeIntegralInRange<qsizetype>(0, 2)]
-                                        : text(provider);
+    c.ConeType = provider.ConsumeBool() ? kConeTypes[provider.ConsumeIntegralInRange<qsizetype>(0, 2)] : text(provider);
     for (double* number : {&c.K1, &c.K2, &c.AxisK1, &c.AxisK2, &c.Pachimetry1, &c.Pachimetry2})
         *number = MiCDbl(text(provider));
     c.AsphericityText = QString::fromStdString(provider.ConsumeRemainingBytesAsString());

@@ -1,6 +1,6 @@
-#include "shell/app.h"
 #include "calculator/calculator_window.h"
 #include "platform/gui/webview.h"
+#include "shell/app.h"
 
 #include <unistd.h>
 

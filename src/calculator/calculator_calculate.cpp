@@ -1,10 +1,10 @@
 #include "calculator/calculator_window.h"
 
-#include "platform/gui/dialogs.h"
 #include "nomogram/incision.h"
 #include "nomogram/nomogram.h"
-#include "shell/pictures.h"
 #include "platform/core/text.h"
+#include "platform/gui/dialogs.h"
+#include "shell/pictures.h"
 
 namespace calculator {
 

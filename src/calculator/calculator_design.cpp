@@ -9,11 +9,11 @@ namespace calculator {
 namespace {
 
 using platform::DesignRecord;
-using platform::Kind;
-using platform::Lock;
 using platform::kBandColour;
+using platform::Kind;
 using platform::kWhite;
 using platform::kYellow;
+using platform::Lock;
 
 // Captions on the input pages are written in the bands' colour.
 constexpr std::uint32_t kCaption = kBandColour;
@@ -25,6 +25,7 @@ constexpr const char* kDisclaimer =
     "Corvanex does not retain any patient data.\r"
     "Please print a copy of the final output for your records.\r";
 
+// clang-format off
 constexpr DesignRecord kDesign[] = {
     // Header and background, window level.
     {.name = "imgCabecera", .kind = Kind::ImageWell, .left = 0, .top = 0, .width = 779, .height = 145,
@@ -222,6 +223,7 @@ constexpr DesignRecord kDesign[] = {
     // Created last so that it lies over everything, the header included.
     {.name = "HTMLViewer1", .kind = Kind::HTMLViewer, .left = 754, .top = 121, .width = 779, .height = 145},
 };
+// clang-format on
 
 } // namespace
 

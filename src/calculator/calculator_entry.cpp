@@ -1,8 +1,8 @@
 #include "calculator/calculator_window.h"
 
+#include "platform/core/text.h"
 #include "platform/gui/dialogs.h"
 #include "shell/pictures.h"
-#include "platform/core/text.h"
 
 #include <optional>
 

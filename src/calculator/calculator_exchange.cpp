@@ -1,13 +1,13 @@
 #include "calculator/calculator_window.h"
 
-#include "shell/app.h"
-#include "platform/gui/dialogs.h"
 #include "exchange/exchange_reader.h"
 #include "exchange/exchange_scan.h"
-#include "nomogram/nomogram.h"
 #include "exchange/result_file.h"
 #include "exchange/settings.h"
+#include "nomogram/nomogram.h"
 #include "platform/core/text.h"
+#include "platform/gui/dialogs.h"
+#include "shell/app.h"
 
 namespace calculator {
 
@@ -35,8 +35,8 @@ void CorvaneRingsCalculator::importFromCommandLine()
 
 void CorvaneRingsCalculator::Importar(const QString& path)
 {
-    for (platform::TextField* field : {txtName(), txtAsphericity(), txtPachimetry1(), txtPachimetry2(), txtK1(),
-                                       txtK2(), txtAxisK1(), txtAxisK2()})
+    for (platform::TextField* field :
+         {txtName(), txtAsphericity(), txtPachimetry1(), txtPachimetry2(), txtK1(), txtK2(), txtAxisK1(), txtAxisK2()})
         field->setText(QString());
 
     const exchange::ExchangeValues values = exchange::readExchangeValues(exchangeReader(), path, showMessage);
@@ -88,9 +88,8 @@ void CorvaneRingsCalculator::cmdImport_Action()
 
 void CorvaneRingsCalculator::WriteResultFile(const RingRecommendation& result)
 {
-    exchange::writeResultFile(lblDirectorio()->caption(), lblArchivo()->caption(),
-                              lblBestSurgicalDetalle()->caption(), result.EyePicture, result.IncisionAxis,
-                              result.IncisionDepthManual);
+    exchange::writeResultFile(lblDirectorio()->caption(), lblArchivo()->caption(), lblBestSurgicalDetalle()->caption(),
+                              result.EyePicture, result.IncisionAxis, result.IncisionDepthManual);
 }
 
 } // namespace calculator

@@ -1,9 +1,9 @@
 #include "calculator/calculator_window.h"
 
-#include "shell/app.h"
+#include "platform/core/text.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/network.h"
-#include "platform/core/text.h"
+#include "shell/app.h"
 
 namespace calculator {
 
@@ -43,8 +43,8 @@ void CorvaneRingsCalculator::showBannerOrHeader()
     bool banner = false;
     if (platform::isConnected() && !origin.isEmpty()) {
         // A page that begins with the marker counts as no banner.
-        banner = platform::httpFind(origin + kBannerPath, kBannerMarker, kBannerTimeoutSeconds)
-                 == platform::FoundAt::Later;
+        banner =
+            platform::httpFind(origin + kBannerPath, kBannerMarker, kBannerTimeoutSeconds) == platform::FoundAt::Later;
     }
     imgCabecera()->setVisible(!banner);
     HTMLViewer1()->setVisible(banner);

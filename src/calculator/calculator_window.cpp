@@ -1,8 +1,8 @@
 #include "calculator/calculator_window.h"
 
-#include "shell/app.h"
 #include "calculator/calculator_design.h"
 #include "platform/core/text.h"
+#include "shell/app.h"
 
 #include <QCloseEvent>
 
@@ -33,8 +33,7 @@ void CorvaneRingsCalculator::attachHandlers()
     const auto onPress = [this](platform::BevelButton* button, void (CorvaneRingsCalculator::*handler)()) {
         connect(button, &QToolButton::clicked, this, handler);
     };
-    const auto onKeyUp = [this](platform::TextField* field,
-                                void (CorvaneRingsCalculator::*handler)(const QString&)) {
+    const auto onKeyUp = [this](platform::TextField* field, void (CorvaneRingsCalculator::*handler)(const QString&)) {
         connect(field, &platform::TextField::keyUp, this, handler);
     };
     onPress(BevelButton1(), &CorvaneRingsCalculator::BevelButton1_Action);

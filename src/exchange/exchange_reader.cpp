@@ -17,8 +17,8 @@ void show(const MessageSink& sink, const QString& text)
 
 } // namespace
 
-QString ExchangeFileReader::ReadINI(const QString& fileName, const QString& key, bool resetCache,
-                                    bool silent, const MessageSink& messageSink)
+QString ExchangeFileReader::ReadINI(const QString& fileName, const QString& key, bool resetCache, bool silent,
+                                    const MessageSink& messageSink)
 {
     // Paths compare exactly: on a file system that tells letter case apart,
     // "00000012.ini" and "00000012.INI" are two exams.
@@ -67,8 +67,7 @@ const QStringList& exchangeKeys()
     return keys;
 }
 
-ExchangeValues readExchangeValues(ExchangeFileReader& reader, const QString& path,
-                                  const MessageSink& messageSink)
+ExchangeValues readExchangeValues(ExchangeFileReader& reader, const QString& path, const MessageSink& messageSink)
 {
     const QStringList& keys = exchangeKeys();
     const auto read = [&](qsizetype i) { return reader.ReadINI(path, keys[i], false, false, messageSink); };

@@ -42,8 +42,7 @@ struct ExchangeValues {
 const QStringList& exchangeKeys();
 
 // Reads the nine keys in order, each read's messages before the next read.
-ExchangeValues readExchangeValues(ExchangeFileReader& reader, const QString& path,
-                                  const MessageSink& messageSink);
+ExchangeValues readExchangeValues(ExchangeFileReader& reader, const QString& path, const MessageSink& messageSink);
 
 // Every "." turned into ",", for display in an input field.
 QString MiCDblR(const QString& text);

@@ -144,10 +144,7 @@ void classINI_FILE::Put(const QString& section, const QString& key, float value)
     Put(section, key, platform::Str(static_cast<double>(value)));
 }
 
-void classINI_FILE::Remove(const QString& section, const QString& key)
-{
-    INI_Data.erase(Real_Key(section, key));
-}
+void classINI_FILE::Remove(const QString& section, const QString& key) { INI_Data.erase(Real_Key(section, key)); }
 
 void classINI_FILE::Save() const
 {
@@ -212,9 +209,6 @@ QString classINI_FILE::Real_Key(const QString& section, const QString& key)
     return platform::Trim(section.toUpper()) + u'/' + platform::Trim(key.toLower());
 }
 
-QString Slash_Add_Trailing(const QString& text)
-{
-    return text.endsWith(u'/') ? text : text + u'/';
-}
+QString Slash_Add_Trailing(const QString& text) { return text.endsWith(u'/') ? text : text + u'/'; }
 
 } // namespace exchange

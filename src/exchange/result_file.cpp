@@ -1,8 +1,8 @@
 #include "exchange/result_file.h"
 
-#include "platform/core/files.h"
 #include "exchange/ini_file.h"
 #include "exchange/settings.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 
 namespace exchange {

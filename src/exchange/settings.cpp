@@ -15,10 +15,7 @@ QString settingsFilePath() { return platform::applicationFolder() + QStringLiter
 
 QString exchangeFolderPath() { return platform::applicationFolder() + QStringLiteral("data_exchange"); }
 
-QString resultFolderPath(const QString& exchangeFolder)
-{
-    return exchangeFolder + QStringLiteral("\\Corvane\\");
-}
+QString resultFolderPath(const QString& exchangeFolder) { return exchangeFolder + QStringLiteral("\\Corvane\\"); }
 
 classINI_FILE readSettings()
 {

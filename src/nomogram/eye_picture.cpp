@@ -34,6 +34,7 @@ void applyTable(std::span<const AxisRow> table, double axis, bool otherEye, QStr
     }
 }
 
+// clang-format off
 const AxisRow kSingleSegment[] = {
     {0, 10, "eyeS210", "eyeS210"},
     {11, 45, "eyeS180", "eyeS240"},
@@ -44,7 +45,9 @@ const AxisRow kSingleSegment[] = {
     {131, 175, "eyeS180", "eyeS240"},
     {175, 180, "eyeS210", "eyeS210", true},
 };
+// clang-format on
 
+// clang-format off
 const AxisRow kPair[] = {
     {0, 10, "eyeP000180"},
     {11, 45, "eyeP030210"},
@@ -55,6 +58,7 @@ const AxisRow kPair[] = {
     {131, 175, "eyeP150330"},
     {176, 180, "eyeP000180"},
 };
+// clang-format on
 
 const AxisRow kRightEye210[] = {
     {75, 89, "eyeS090"},

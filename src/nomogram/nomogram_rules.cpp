@@ -72,8 +72,7 @@ void applyNippleRule(const RingCase& c, NomogramTrace& trace, RingRecommendation
     r.SegmentCount = 1;
     r.Arc = QStringLiteral("210");
     // Limits no thickness here; it sets the femtosecond depth.
-    trace.ThicknessCeiling =
-        below(c.Pachimetry1, c.Pachimetry2) ? 0.5 * c.Pachimetry1 : 0.5 * c.Pachimetry2;
+    trace.ThicknessCeiling = below(c.Pachimetry1, c.Pachimetry2) ? 0.5 * c.Pachimetry1 : 0.5 * c.Pachimetry2;
     // The entered asphericity itself, not the adjusted one.
     const double q = MiCDbl(c.AsphericityText);
     if (below(q, -0.93))

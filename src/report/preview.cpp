@@ -2,7 +2,6 @@
 
 #include "report/report_design.h"
 
-
 namespace report {
 
 Preview::Preview()

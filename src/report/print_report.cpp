@@ -5,8 +5,8 @@
 #include "report/preview.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 
 namespace report {
 

@@ -8,9 +8,9 @@ namespace {
 
 using platform::DesignRecord;
 using platform::Kind;
-using platform::Lock;
 using platform::kWhite;
 using platform::kYellow;
+using platform::Lock;
 
 // The report keeps its own wording and line breaks, unlike the result page's.
 constexpr const char* kDisclaimer =
@@ -22,6 +22,7 @@ constexpr const char* kDisclaimer =
 
 constexpr const char* kContact = "Corvanex\r14 Harbour Street, Valmont\rwww.corvanex.example";
 
+// clang-format off
 constexpr DesignRecord kDesign[] = {
     // Header band.
     {.name = "Rectangle5", .kind = Kind::Rectangle, .left = 23, .top = 13, .width = 556, .height = 122},
@@ -132,6 +133,7 @@ constexpr DesignRecord kDesign[] = {
     {.name = "lblIncisionDepthFemto1", .kind = Kind::Label, .left = 40, .top = 625, .width = 511, .height = 77,
      .parent = "Canvas1", .text = kDisclaimer, .multiline = true},
 };
+// clang-format on
 
 static_assert(std::size(kDesign) == 51);
 static_assert(kFirstRunCount < std::size(kDesign));

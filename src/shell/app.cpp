@@ -8,8 +8,8 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPointer>
-#include <QWidget>
 #include <QStringList>
+#include <QWidget>
 
 AppCorvaneRingsCalculator::AppCorvaneRingsCalculator(int& argc, char** argv)
     : QApplication(argc, argv),

@@ -61,4 +61,4 @@ QPixmap pictureByName(const QString& name)
 
 namespace shell {
 int pictureReadCount() { return readCount(); }
-}
+} // namespace shell

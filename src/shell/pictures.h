@@ -48,4 +48,4 @@ QPixmap pictureByName(const QString& name);
 namespace shell {
 // Tests only: how many times picture files were read from disk.
 int pictureReadCount();
-}
+} // namespace shell

@@ -67,10 +67,10 @@ TEST_F(CalculateTest, EmptyFieldsCountAsZeroAfterTheAsphericityWarning)
     EXPECT_EQ(dialogs.messages, QStringList{"Data Error in Asphericity"});
     EXPECT_EQ(pageWhileWarning, 1);
     EXPECT_EQ(shownWhileWarning.value(0), "Paciente") << "no label changes before the warning is closed";
-    EXPECT_EQ(resultTexts(), (QStringList{"", "", "", QString::fromUtf8("º"), QString::fromUtf8("º"),
-                                          "one segment: 140/15", "KVS. 140/15.", "Use one segment",
-                                          QString::fromUtf8("0º"), QString::fromUtf8("0º"),
-                                          QString::fromUtf8("0 µm"), QString::fromUtf8("0 µm"), "OVAL CONES"}));
+    EXPECT_EQ(resultTexts(),
+              (QStringList{"", "", "", QString::fromUtf8("º"), QString::fromUtf8("º"), "one segment: 140/15",
+                           "KVS. 140/15.", "Use one segment", QString::fromUtf8("0º"), QString::fromUtf8("0º"),
+                           QString::fromUtf8("0 µm"), QString::fromUtf8("0 µm"), "OVAL CONES"}));
     EXPECT_EQ(window->imgOjo()->image().cacheKey(), eyeS210().cacheKey());
     EXPECT_EQ(window->TabP()->value(), 2);
 }
@@ -84,11 +84,10 @@ TEST_F(CalculateTest, ShowsTheRecommendationWithInputsEchoedAsTyped)
     window->cmdProcesar()->click();
 
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(resultTexts(),
-              (QStringList{" Ana Ruiz ", "43,50", "45", QString::fromUtf8("10º"), QString::fromUtf8("100.0º"),
-                           "one segment: 210/15", "KVS. 210/15.", "Use one segment", QString::fromUtf8("120º"),
-                           QString::fromUtf8("120º"), QString::fromUtf8("336 µm"), QString::fromUtf8("315 µm"),
-                           "NIPPLE CONES"}));
+    EXPECT_EQ(resultTexts(), (QStringList{" Ana Ruiz ", "43,50", "45", QString::fromUtf8("10º"),
+                                          QString::fromUtf8("100.0º"), "one segment: 210/15", "KVS. 210/15.",
+                                          "Use one segment", QString::fromUtf8("120º"), QString::fromUtf8("120º"),
+                                          QString::fromUtf8("336 µm"), QString::fromUtf8("315 µm"), "NIPPLE CONES"}));
     EXPECT_EQ(window->imgOjo()->image().cacheKey(), eyeS150().cacheKey());
 }
 
@@ -98,8 +97,8 @@ TEST_F(CalculateTest, TwoSegmentsAndATypedConeType)
     type({"49", "49", "30", "40", "500", "500", ""});
     window->cmdProcesar()->click();
     const QStringList first = resultTexts();
-    EXPECT_EQ(first.mid(5, 3), (QStringList{"two segments: 160/15, 160/20", "KVS. 160/15 , KVS.160/20.",
-                                            "Use two segments"}));
+    EXPECT_EQ(first.mid(5, 3),
+              (QStringList{"two segments: 160/15, 160/20", "KVS. 160/15 , KVS.160/20.", "Use two segments"}));
     EXPECT_EQ(first.value(8), QString::fromUtf8("40º")) << "equal K: the axis of K2";
     EXPECT_EQ(first.value(12), "my own cone");
     EXPECT_EQ(window->imgOjo()->image().cacheKey(), eyeP030210().cacheKey());

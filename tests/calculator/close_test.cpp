@@ -1,9 +1,9 @@
 // Its own process: closing the window ends the application's event loop.
-#include "shell/app.h"
 #include "calculator/calculator_window.h"
 #include "dialog_recorder.h"
-#include "temp_app_folder.h"
 #include "report/preview.h"
+#include "shell/app.h"
+#include "temp_app_folder.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>

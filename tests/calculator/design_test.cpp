@@ -2,8 +2,8 @@
 #include "calculator/calculator_window.h"
 #include "design_checks.h"
 #include "dialog_recorder.h"
-#include "shell/pictures.h"
 #include "qt_printers.h"
+#include "shell/pictures.h"
 #include "temp_app_folder.h"
 
 #include <QApplication>
@@ -31,9 +31,9 @@ struct Control {
     Kind kind;
     int left, top, width, height;
     int page;
-    const char* parent;   // nullptr: the window; "TabP": the panel's page
-    const char* text;     // caption of a label or picture button; nullptr: none to check
-    PictureFn picture;    // picture of a well or icon of a button
+    const char* parent; // nullptr: the window; "TabP": the panel's page
+    const char* text;   // caption of a label or picture button; nullptr: none to check
+    PictureFn picture;  // picture of a well or icon of a button
     Look look = kPlain;
 };
 
@@ -219,9 +219,7 @@ TEST_F(CalculatorDesign, EveryControlHasItsDesignRecord)
         const QString text = QString::fromUtf8(c.text);
         QPixmap shown;
         switch (c.kind) {
-        case Kind::Label:
-            EXPECT_EQ(static_cast<platform::Label*>(widget)->caption(), text);
-            break;
+        case Kind::Label: EXPECT_EQ(static_cast<platform::Label*>(widget)->caption(), text); break;
         case Kind::BevelButton: {
             auto* button = static_cast<platform::BevelButton*>(widget);
             EXPECT_EQ(button->caption(), text);
@@ -237,14 +235,9 @@ TEST_F(CalculatorDesign, EveryControlHasItsDesignRecord)
             EXPECT_EQ(field->palette().color(QPalette::Base), QColor(Qt::white));
             break;
         }
-        case Kind::ImageWell:
-            shown = static_cast<platform::ImageWell*>(widget)->image();
-            break;
-        case Kind::Rectangle:
-            EXPECT_EQ(static_cast<platform::Rectangle*>(widget)->fillColour(), 0x408080u);
-            break;
-        default:
-            break;
+        case Kind::ImageWell: shown = static_cast<platform::ImageWell*>(widget)->image(); break;
+        case Kind::Rectangle: EXPECT_EQ(static_cast<platform::Rectangle*>(widget)->fillColour(), 0x408080u); break;
+        default: break;
         }
         if (c.picture)
             expectPicture(shown, c.picture);
@@ -387,8 +380,8 @@ TEST_F(CalculatorDesign, LaterControlsLieOverEarlierOnes)
         QPoint point;
         const char* top;
     } overlaps[] = {
-        {0, {760, 130}, "HTMLViewer1"},            // over the header picture
-        {0, {750, 144}, "ImageWell3"},             // over the header's last row
+        {0, {760, 130}, "HTMLViewer1"}, // over the header picture
+        {0, {750, 144}, "ImageWell3"},  // over the header's last row
         {0, {740, 660}, "BevelButton1"},
         {0, {690, 710}, "TabP"},
         {1, {60, 510}, "StaticText12"},            // over Rectangle3

@@ -106,15 +106,11 @@ TEST_F(EntryTest, NextChecksTheNameBeforeTheEye)
 {
     const struct {
         const char* name;
-        int eye; // 0 none, 1 right, 2 left
+        int eye;             // 0 none, 1 right, 2 left
         const char* message; // nullptr: page 2 with the focus in K1
     } cases[] = {
-        {"", 0, "Fill your name."},
-        {"", 1, "Fill your name."},
-        {"   ", 2, "Fill your name."},
-        {"Ana", 0, "Select eye."},
-        {" Ana ", 1, nullptr},
-        {"Ana", 2, nullptr},
+        {"", 0, "Fill your name."}, {"", 1, "Fill your name."}, {"   ", 2, "Fill your name."},
+        {"Ana", 0, "Select eye."},  {" Ana ", 1, nullptr},      {"Ana", 2, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,9 +197,8 @@ TEST_F(EntryTest, ReturnChecksEachFieldAtItsBoundsAndMovesTheFocus)
 TEST_F(EntryTest, ReturnGoesDownThePowerColumnWhileTabGoesAcross)
 {
     window->TabP()->setValue(1);
-    const char* values[][2] = {{"txtK1", "43"},          {"txtK2", "45"},
-                               {"txtAxisK1", "10"},      {"txtAxisK2", "100"},
-                               {"txtPachimetry1", "500"}, {"txtPachimetry2", "480"}};
+    const char* values[][2] = {{"txtK1", "43"},      {"txtK2", "45"},           {"txtAxisK1", "10"},
+                               {"txtAxisK2", "100"}, {"txtPachimetry1", "500"}, {"txtPachimetry2", "480"}};
     window->txtK1()->setFocus();
     for (const auto& [name, value] : values) {
         QWidget* focused = window->focusWidget();

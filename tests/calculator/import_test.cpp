@@ -9,8 +9,8 @@ namespace {
 
 QByteArray exchangeFile(const char* surname, const char* eye, const char* asphericity)
 {
-    return QByteArray("[Patient]\r\nSurname=") + surname + "\r\nEye=" + eye + "\r\n[Topography]\r\nAsph Q 4.5mm="
-           + asphericity
+    return QByteArray("[Patient]\r\nSurname=") + surname + "\r\nEye=" + eye
+           + "\r\n[Topography]\r\nAsph Q 4.5mm=" + asphericity
            + "\r\nPachy Steepest Half Meridian 5.0mm zone=500\r\nPachy Min 5.0mm zone=480\r\n"
              "SimK flat d=43.5\r\nSimK steep d=45.25\r\nSimK flat ax=10\r\nSimK steep ax=100\r\nOther=1\r\n";
 }
@@ -34,9 +34,9 @@ protected:
 
     QStringList fields() const
     {
-        return {window->txtName()->text(),   window->txtAsphericity()->text(), window->txtPachimetry1()->text(),
-                window->txtPachimetry2()->text(), window->txtK1()->text(),    window->txtK2()->text(),
-                window->txtAxisK1()->text(),  window->txtAxisK2()->text()};
+        return {window->txtName()->text(),        window->txtAsphericity()->text(), window->txtPachimetry1()->text(),
+                window->txtPachimetry2()->text(), window->txtK1()->text(),          window->txtK2()->text(),
+                window->txtAxisK1()->text(),      window->txtAxisK2()->text()};
     }
 
     QStringList resultFiles() const { return QDir(exchangeFolder() + "/Corvane").entryList(QDir::Files); }
@@ -113,8 +113,8 @@ TEST_F(ImportTest, ImportTakesTheNewestExamAndCalculateWritesItsResultFile)
 
     window->cmdProcesar()->click();
     const QString expected = "\r\n[CORVANERING]\r\ngraph=" + folder.path()
-                                + "eyes\\eyeS120.jpg\r\nincision=400\r\nincisiondepth=100\r\n"
-                                  "ring=one segment: 140/15\r\n"; // PELLUCID (preselected by q -0.35), cylinder 1.75
+                             + "eyes\\eyeS120.jpg\r\nincision=400\r\nincisiondepth=100\r\n"
+                               "ring=one segment: 140/15\r\n"; // PELLUCID (preselected by q -0.35), cylinder 1.75
     const QString resultFile = exchangeFolder() + "/Corvane/00000012.INI";
     EXPECT_EQ(readFile(resultFile), expected);
 

@@ -1,8 +1,8 @@
 // Its own process: the pictures are cached for the whole run, and the quit
 // button's Quit stays in force.
-#include "shell/app.h"
 #include "calculator/calculator_window.h"
 #include "dialog_recorder.h"
+#include "shell/app.h"
 #include "temp_app_folder.h"
 
 #include <QApplication>

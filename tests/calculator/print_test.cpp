@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
-#include "shell/pictures.h"
 #include "report/preview.h"
+#include "shell/pictures.h"
 
 #include <QPdfDocument>
 #include <QPrinter>

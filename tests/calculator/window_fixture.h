@@ -3,13 +3,13 @@
 // Every window test: a fresh application folder with the pictures, recorded
 // dialogs, no network and no banner unless the test asks for them.
 
-#include "shell/app.h"
 #include "calculator/calculator_window.h"
 #include "dialog_recorder.h"
-#include "qt_printers.h"
 #include "platform/gui/network.h"
-#include "temp_app_folder.h"
 #include "platform/gui/webview.h"
+#include "qt_printers.h"
+#include "shell/app.h"
+#include "temp_app_folder.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -77,8 +77,9 @@ AppRun::~AppRun()
 bool AppRun::copyApplicationFolder(QString* error)
 {
     const QString copy = m_root.path() + QStringLiteral("/app");
-    if (!m_root.isValid() || !copyTree(QStringLiteral(CORVANE_APP_DIR), copy,
-                                       {QStringLiteral("config.ini"), QStringLiteral("data_exchange")})) {
+    if (!m_root.isValid()
+        || !copyTree(QStringLiteral(CORVANE_APP_DIR), copy,
+                     {QStringLiteral("config.ini"), QStringLiteral("data_exchange")})) {
         *error = QStringLiteral("could not copy " CORVANE_APP_DIR " to ") + copy;
         return false;
     }
@@ -151,8 +152,8 @@ bool AppRun::start(const QStringList& args, QString* error)
         45000);
     if (ended) {
         *error = QStringLiteral("the program ended (exit code %1) before its window appeared; it wrote: ")
-                     .arg(m_app.exitStatus() == QProcess::NormalExit ? m_app.exitCode() : -1) +
-                 errorOutput();
+                     .arg(m_app.exitStatus() == QProcess::NormalExit ? m_app.exitCode() : -1)
+                 + errorOutput();
         return false;
     }
     if (!mapped) {

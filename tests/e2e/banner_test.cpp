@@ -136,8 +136,8 @@ TEST_F(EndToEnd, AStartWithoutABannerMapsNoBrowserEngineAndNoOpenGL)
         << files.join(u' ').toStdString();
     // The engine's libraries and module; an OpenGL context would bring Qt's
     // GLX integration and the driver's own libGLX_<vendor>.
-    for (const char* part : {"libQt6WebEngine", "libQt6Quick", "libQt6Qml", "corvane-webengine", "qxcb-glx-integration",
-                             "libGLX_"})
+    for (const char* part :
+         {"libQt6WebEngine", "libQt6Quick", "libQt6Qml", "corvane-webengine", "qxcb-glx-integration", "libGLX_"})
         for (const QString& file : files)
             EXPECT_FALSE(file.contains(QLatin1String(part))) << file.toStdString();
     quitWithExitCodeZero(*run);
@@ -225,12 +225,17 @@ const Confinement kConfinements[] = {
     // /hop, on the banner's own server, redirects to ELSEWHERE.
     {"IsRedirectedToAnotherHost", "location.href = '/hop'; later('still-here');", 0, {"still-here"}},
     {"NavigatesToALocalFile", "location.href = 'file:///etc/hostname'; later('still-here');", 0, {"still-here"}},
-    {"ReadsALocalFile", "fetch('file:///etc/hostname').then(() => report('read'), () => report('refused'));", 0,
+    {"ReadsALocalFile",
+     "fetch('file:///etc/hostname').then(() => report('read'), () => report('refused'));",
+     0,
      {"refused"}},
     {"RaisesJavaScriptDialogs",
-     "for (let i = 0; i < 50; ++i) alert(i); report('dialogs-' + confirm('ok?') + '-' + prompt('name?', 'x'));", 0,
+     "for (let i = 0; i < 50; ++i) alert(i); report('dialogs-' + confirm('ok?') + '-' + prompt('name?', 'x'));",
+     0,
      {"dialogs-false-null"}},
-    {"AsksForAContextMenu", "document.addEventListener('contextmenu', () => report('contextmenu'));", 3,
+    {"AsksForAContextMenu",
+     "document.addEventListener('contextmenu', () => report('contextmenu'));",
+     3,
      {"contextmenu", "key-x"}},
     {"OpensAFileChooser",
      "const input = document.createElement('input'); input.type = 'file';"
@@ -251,8 +256,8 @@ std::string confinedPage(const Confinement& c, const std::string& elsewhere)
            // Time enough for a navigation that went through to replace the page.
            "function later(what) { setTimeout(() => report(what), 1000); }"
            "document.addEventListener('keydown', event => report('key-' + event.key));"
-           "document.addEventListener('mousedown', () => report('pressed'), {once: true});" +
-           script + " report('ready');</script></body></html>";
+           "document.addEventListener('mousedown', () => report('pressed'), {once: true});"
+           + script + " report('ready');</script></body></html>";
 }
 
 class BannerConfinement : public EndToEnd, public ::testing::WithParamInterface<Confinement> {};

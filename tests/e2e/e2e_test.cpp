@@ -39,11 +39,11 @@ const QByteArray kCase = "[Patient]\r\n"
 
 std::string expectedResultFile(const QString& appFolder)
 {
-    return "\r\n[CORVANERING]\r\ngraph=" + appFolder.toStdString() +
-           "eyes\\eyeS120.jpg\r\n"
-           "incision=418.4\r\n"
-           "incisiondepth=100\r\n"
-           "ring=one segment: 160/20\r\n";
+    return "\r\n[CORVANERING]\r\ngraph=" + appFolder.toStdString()
+           + "eyes\\eyeS120.jpg\r\n"
+             "incision=418.4\r\n"
+             "incisiondepth=100\r\n"
+             "ring=one segment: 160/20\r\n";
 }
 
 // Other exams in the folder, each a different case, so a wrong pick shows in
@@ -198,9 +198,8 @@ TEST_F(EndToEnd, ResultPageIsTheSameOnAMachineWithoutTheDesignFont)
         << "the font is not hidden: fontconfig gives " << fallback.toStdString();
 
     saveArtifact(withoutFont, QStringLiteral("page3-without-system-font.png"));
-    EXPECT_TRUE(withoutFont == withFont) << "the result page differs where fontconfig gives "
-                                         << fallback.toStdString() << ": see " CORVANE_E2E_ARTIFACTS
-                                            "/page3-without-system-font.png";
+    EXPECT_TRUE(withoutFont == withFont) << "the result page differs where fontconfig gives " << fallback.toStdString()
+                                         << ": see " CORVANE_E2E_ARTIFACTS "/page3-without-system-font.png";
     quitWithExitCodeZero(*run);
 }
 

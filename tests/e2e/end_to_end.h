@@ -91,8 +91,8 @@ protected:
     {
         // Two arguments: the program joins them with a blank into one path.
         writeBytes(run.scratch() + QStringLiteral("exams/case OD.INI"), exam);
-        ASSERT_NO_FATAL_FAILURE(start(
-            run, {QStringLiteral("file=") + run.scratch() + QStringLiteral("exams/case"), QStringLiteral("OD.INI")}));
+        ASSERT_NO_FATAL_FAILURE(start(run, {QStringLiteral("file=") + run.scratch() + QStringLiteral("exams/case"),
+                                            QStringLiteral("OD.INI")}));
         ASSERT_NO_FATAL_FAILURE(nextAndCalculate(run, resultPage));
     }
 
@@ -111,5 +111,4 @@ protected:
         *picture = run.waitForPicture([](const QImage&) { return true; });
         quitWithExitCodeZero(run);
     }
-
 };

@@ -98,10 +98,10 @@ protected:
         const QString pid = QString::number(app.processId());
         const bool shown = waitUntil(
             [&] {
-                const QStringList ids =
-                    s_display
-                        ->xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid})
-                        .split(u'\n', Qt::SkipEmptyParts);
+                const QStringList ids = s_display
+                                            ->xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                       QStringLiteral("--pid"), pid})
+                                            .split(u'\n', Qt::SkipEmptyParts);
                 for (const QString& id : ids)
                     if (s_display->xdotool({QStringLiteral("getwindowname"), id}).startsWith(kTitlePrefix))
                         return true;
@@ -129,7 +129,8 @@ TEST_F(Installed, TheTreeHoldsTheBuiltProgramFolderStrippedWithItsMenuEntryAndCo
     const QString program = folder() + kProgram;
     EXPECT_TRUE(QFileInfo(program).isExecutable());
     int exitCode = -1;
-    const QString sections = run(QStringLiteral("readelf"), {QStringLiteral("-S"), QStringLiteral("-W"), program}, &exitCode);
+    const QString sections =
+        run(QStringLiteral("readelf"), {QStringLiteral("-S"), QStringLiteral("-W"), program}, &exitCode);
     ASSERT_EQ(exitCode, 0) << sections.toStdString();
     EXPECT_FALSE(sections.contains(QStringLiteral(".symtab")) || sections.contains(QStringLiteral(".debug_")))
         << "the installed program is not stripped";
@@ -151,8 +152,8 @@ TEST_F(Installed, TheTreeHoldsTheBuiltProgramFolderStrippedWithItsMenuEntryAndCo
     const QString icon = desktopValue(entry, QStringLiteral("Icon"));
     ASSERT_FALSE(icon.isEmpty());
     for (const char* size : {"48x48", "256x256"}) {
-        const QString file = root() + QStringLiteral("usr/share/icons/hicolor/") + QLatin1String(size) +
-                             QStringLiteral("/apps/") + icon + QStringLiteral(".png");
+        const QString file = root() + QStringLiteral("usr/share/icons/hicolor/") + QLatin1String(size)
+                             + QStringLiteral("/apps/") + icon + QStringLiteral(".png");
         EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
     }
 }
@@ -173,8 +174,8 @@ TEST_P(InstalledStart, MakesItsSettingsAndExchangeFolderInTheProgramFolder)
     } else {
         // As a launcher or the topographer's software runs it: by name, through
         // the link on PATH.
-        ASSERT_NO_FATAL_FAILURE(start(app, QStringLiteral("/usr/bin/env"), {kProgram},
-                                      root() + QStringLiteral("usr/bin:") + systemPath));
+        ASSERT_NO_FATAL_FAILURE(
+            start(app, QStringLiteral("/usr/bin/env"), {kProgram}, root() + QStringLiteral("usr/bin:") + systemPath));
     }
 
     const QString settings = folder() + QStringLiteral("config.ini");
@@ -182,8 +183,9 @@ TEST_P(InstalledStart, MakesItsSettingsAndExchangeFolderInTheProgramFolder)
     waitUntil([&] { return readBytes(settings) == expected; });
     EXPECT_EQ(readBytes(settings), expected);
     EXPECT_TRUE(QFileInfo(folder() + QStringLiteral("data_exchange/Corvane")).isDir());
-    EXPECT_EQ(QDir(root() + QStringLiteral("usr/bin")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-              QStringList{kProgram})
+    EXPECT_EQ(
+        QDir(root() + QStringLiteral("usr/bin")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+        QStringList{kProgram})
         << "the program wrote beside the link";
     EXPECT_EQ(QDir(m_scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList())
         << "the program wrote into its working folder";

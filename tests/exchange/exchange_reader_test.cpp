@@ -78,9 +78,10 @@ TEST_F(ExchangeReader, ReadsTheNineKeysOfAnExam)
 // first line then holds a key like any other.
 TEST_F(ExchangeReader, AnExamWithAByteOrderMarkReadsAsWhatItIs)
 {
-    const QString exam = QString::fromUtf8("Surname=Núñez Ana\r\nEye=OS\r\nAsph Q 4.5mm=-0.31\r\n"
-                                           "Pachy Steepest Half Meridian 5.0mm zone=480\r\nPachy Min 5.0mm zone=452.5\r\n"
-                                           "SimK flat d=43.25\r\nSimK steep d=47,5\r\nSimK flat ax=10\r\nSimK steep ax=100\r\n");
+    const QString exam =
+        QString::fromUtf8("Surname=Núñez Ana\r\nEye=OS\r\nAsph Q 4.5mm=-0.31\r\n"
+                          "Pachy Steepest Half Meridian 5.0mm zone=480\r\nPachy Min 5.0mm zone=452.5\r\n"
+                          "SimK flat d=43.25\r\nSimK steep d=47,5\r\nSimK flat ax=10\r\nSimK steep ax=100\r\n");
     const auto withMark = [&](QStringConverter::Encoding encoding) {
         return QByteArray(QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(exam));
     };
@@ -148,7 +149,8 @@ TEST_F(ExchangeReader, AFileThatCannotBeLoadedIsReportedAtEveryRead)
 
 TEST_F(ExchangeReader, ReadsWindows1252AndFolderPathsWithABackslash)
 {
-    write("00000012.INI", "Surname=N\xfa\xf1" "ez\r\n");
+    write("00000012.INI", "Surname=N\xfa\xf1"
+                          "ez\r\n");
     EXPECT_EQ(read(m_dir.path() + "\\00000012.INI", "Surname"), QString::fromUtf8("Núñez"));
     EXPECT_TRUE(m_messages.isEmpty());
 }
@@ -213,8 +215,8 @@ TEST(ExchangeCaseFilling, ConeTypeFromTheAsphericity)
         const char* q;
         int row;
     } cases[] = {
-        {"-0.23", 1}, {"-0,23", 1}, {"-1", 1}, {"-0.22", 2}, {"0.23", 2}, {"0.24", 0},
-        {"1.24", 0},  {"1,24", 0},  {"1.25", 2}, {"3", 2},   {"", 2},     {"abc", 2},
+        {"-0.23", 1}, {"-0,23", 1}, {"-1", 1},   {"-0.22", 2}, {"0.23", 2}, {"0.24", 0},
+        {"1.24", 0},  {"1,24", 0},  {"1.25", 2}, {"3", 2},     {"", 2},     {"abc", 2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PreselectConeType(c.q), c.row) << c.q;

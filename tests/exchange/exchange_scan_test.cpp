@@ -24,7 +24,10 @@ TEST(ExchangeScan, PicksTheHighestExamNumber)
     const ScanCase cases[] = {
         // Entries come in code-unit order, where "00000012.INI" precedes
         // "00000012.ini"; the later one with the same number does not replace it.
-        {"two candidates with one number", {"00000003.INI", "00000012.ini", "notes.txt", "00000012.INI"}, {}, 12,
+        {"two candidates with one number",
+         {"00000003.INI", "00000012.ini", "notes.txt", "00000012.INI"},
+         {},
+         12,
          "00000012.INI"},
         {"letters give the number 0", {"ABCDEFGH.INI"}, {}, 0, "ABCDEFGH.INI"},
         {"an empty folder", {}, {}, -1, ""},
@@ -32,7 +35,10 @@ TEST(ExchangeScan, PicksTheHighestExamNumber)
         {"the first eight characters", {"123456789.INI"}, {}, 12345678, "123456789.INI"},
         {"no dot needed", {"00000007INI", "00000006.ini"}, {}, 7, "00000007INI"},
         {"a folder counts like a file", {"00000004.INI"}, {"00000020.INI"}, 20, "00000020.INI"},
-        {"a backslash could lead outside the folder", {"00000099\\..\\..\\x.INI", "..\\00000098.INI", "00000005.INI"}, {}, 5,
+        {"a backslash could lead outside the folder",
+         {"00000099\\..\\..\\x.INI", "..\\00000098.INI", "00000005.INI"},
+         {},
+         5,
          "00000005.INI"},
     };
     for (const ScanCase& c : cases) {

@@ -1,5 +1,5 @@
-#include "file_bytes.h"
 #include "exchange/ini_file.h"
+#include "file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <type_traits>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 
 using exchange::classINI_FILE;
 using exchange::Color;
@@ -73,12 +73,15 @@ TEST_F(ExchangeIniFile, ReadsEveryLineEndAndBothEncodings)
         EXPECT_EQ(readBytes(file("a.ini")), kHandWrittenSaved) << QByteArray(ending).toHex().constData();
     }
 
-    writeBytes(file("b.ini"), "[Patient]\r\nName=N\xfa\xf1" "ez\r\n");
+    writeBytes(file("b.ini"), "[Patient]\r\nName=N\xfa\xf1"
+                              "ez\r\n");
     classINI_FILE ini(file("b.ini"));
     ini.Load();
     EXPECT_EQ(ini.Get("Patient", "Name", ""), QString::fromUtf8("Núñez"));
     ini.Save();
-    EXPECT_EQ(readBytes(file("b.ini")), "\r\n[PATIENT]\r\nname=N\xc3\xba\xc3\xb1" "ez\r\n") << "written as UTF-8";
+    EXPECT_EQ(readBytes(file("b.ini")), "\r\n[PATIENT]\r\nname=N\xc3\xba\xc3\xb1"
+                                        "ez\r\n")
+        << "written as UTF-8";
 }
 
 TEST_F(ExchangeIniFile, HeadersAndEntries)
@@ -163,7 +166,8 @@ TEST_F(ExchangeIniFile, TypedFormsRoundTripThroughTheirTexts)
         ini.Put("T", "Ratio", 0.1f);
         ini.Save();
     }
-    EXPECT_EQ(readBytes(file("a.ini")), "\r\n[T]\r\ncolour=&h12AB0F\r\ncount=-42\r\nno=False\r\nratio=0.1\r\nyes=True\r\n");
+    EXPECT_EQ(readBytes(file("a.ini")),
+              "\r\n[T]\r\ncolour=&h12AB0F\r\ncount=-42\r\nno=False\r\nratio=0.1\r\nyes=True\r\n");
 
     classINI_FILE ini(file("a.ini"));
     ini.Load();

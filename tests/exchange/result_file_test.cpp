@@ -1,5 +1,5 @@
-#include "file_bytes.h"
 #include "exchange/result_file.h"
+#include "file_bytes.h"
 #include "temp_app_folder.h"
 
 #include <QDir>
@@ -22,8 +22,8 @@ protected:
 
     QByteArray expectedSection(const char* ring, const char* axis, const char* depth) const
     {
-        return "\r\n[CORVANERING]\r\ngraph=" + m_app.path().toUtf8() + "eyes\\eyeS150.jpg\r\nincision=" + depth +
-               "\r\nincisiondepth=" + axis + "\r\nring=" + ring + "\r\n";
+        return "\r\n[CORVANERING]\r\ngraph=" + m_app.path().toUtf8() + "eyes\\eyeS150.jpg\r\nincision=" + depth
+               + "\r\nincisiondepth=" + axis + "\r\nring=" + ring + "\r\n";
     }
 
     TempAppFolder m_app;
@@ -49,15 +49,17 @@ TEST_F(ExchangeResultFile, KeepsWhatElseTheFileHeld)
 {
     QDir().mkpath(resultFile(""));
     writeBytes(resultFile("00000012.INI"), "[Patient]\r\n"
-                                           "Name=N\xfa\xf1" "ez\r\n"
+                                           "Name=N\xfa\xf1"
+                                           "ez\r\n"
                                            "[CorvaneRing]\r\n"
                                            "RING=old\r\n"
                                            "Extra=1\r\n");
     writeResultFile(exchangeFolder(), "00000012.INI", "new", "eyeS150", 100.0, 400.0);
     const QByteArray ours = expectedSection("new", "100", "400");
-    EXPECT_EQ(readBytes(resultFile("00000012.INI")),
-              "\r\n[CORVANERING]\r\nextra=1" + ours.mid(ours.indexOf("\r\ngraph=")) +
-                  "\r\n[PATIENT]\r\nname=N\xc3\xba\xc3\xb1" "ez\r\n");
+    EXPECT_EQ(readBytes(resultFile("00000012.INI")), "\r\n[CORVANERING]\r\nextra=1"
+                                                         + ours.mid(ours.indexOf("\r\ngraph="))
+                                                         + "\r\n[PATIENT]\r\nname=N\xc3\xba\xc3\xb1"
+                                                           "ez\r\n");
 }
 
 TEST_F(ExchangeResultFile, AnExchangeFolderThatIsGoneIsNotMadeAgain)
@@ -114,42 +116,41 @@ TEST_P(ResultFileLinks, LeadOnlyWhereTheyStayInsideTheExchangeFolder)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResultFileLinks,
-    ::testing::Values(
-        LinkCase{"ResultFileLinkedOut",
-                 [](const QString& exchange, const QString& outside) {
-                     QDir().mkpath(exchange + "/Corvane");
-                     QFile::link(outside + "/00000012.INI", exchange + "/Corvane/00000012.INI");
-                     return QString();
-                 }},
-        LinkCase{"ResultFileLinkedToTheExam",
-                 [](const QString& exchange, const QString&) {
-                     QDir().mkpath(exchange + "/Corvane");
-                     QFile::link("../00000012.INI", exchange + "/Corvane/00000012.INI");
-                     return QString();
-                 }},
-        LinkCase{"ResultFolderLinkedOut",
-                 [](const QString& exchange, const QString& outside) {
-                     QFile::link(outside, exchange + "/Corvane");
-                     return QString();
-                 }},
-        LinkCase{"ResultFolderLinkedToTheExchangeFolder",
-                 [](const QString& exchange, const QString&) {
-                     QFile::link(".", exchange + "/Corvane");
-                     return QString();
-                 }},
-        LinkCase{"ResultFolderLinkedInside",
-                 [](const QString& exchange, const QString&) {
-                     QDir().mkpath(exchange + "/results");
-                     QFile::link("results", exchange + "/Corvane");
-                     return exchange + "/results/00000012.INI";
-                 }},
-        LinkCase{"ResultFileLinkedInsideItsFolder",
-                 [](const QString& exchange, const QString&) {
-                     QDir().mkpath(exchange + "/Corvane");
-                     writeBytes(exchange + "/Corvane/kept.INI", "[Kept]\r\nkey=2\r\n");
-                     QFile::link("kept.INI", exchange + "/Corvane/00000012.INI");
-                     return exchange + "/Corvane/kept.INI";
-                 }}),
+    ::testing::Values(LinkCase{"ResultFileLinkedOut",
+                               [](const QString& exchange, const QString& outside) {
+                                   QDir().mkpath(exchange + "/Corvane");
+                                   QFile::link(outside + "/00000012.INI", exchange + "/Corvane/00000012.INI");
+                                   return QString();
+                               }},
+                      LinkCase{"ResultFileLinkedToTheExam",
+                               [](const QString& exchange, const QString&) {
+                                   QDir().mkpath(exchange + "/Corvane");
+                                   QFile::link("../00000012.INI", exchange + "/Corvane/00000012.INI");
+                                   return QString();
+                               }},
+                      LinkCase{"ResultFolderLinkedOut",
+                               [](const QString& exchange, const QString& outside) {
+                                   QFile::link(outside, exchange + "/Corvane");
+                                   return QString();
+                               }},
+                      LinkCase{"ResultFolderLinkedToTheExchangeFolder",
+                               [](const QString& exchange, const QString&) {
+                                   QFile::link(".", exchange + "/Corvane");
+                                   return QString();
+                               }},
+                      LinkCase{"ResultFolderLinkedInside",
+                               [](const QString& exchange, const QString&) {
+                                   QDir().mkpath(exchange + "/results");
+                                   QFile::link("results", exchange + "/Corvane");
+                                   return exchange + "/results/00000012.INI";
+                               }},
+                      LinkCase{"ResultFileLinkedInsideItsFolder",
+                               [](const QString& exchange, const QString&) {
+                                   QDir().mkpath(exchange + "/Corvane");
+                                   writeBytes(exchange + "/Corvane/kept.INI", "[Kept]\r\nkey=2\r\n");
+                                   QFile::link("kept.INI", exchange + "/Corvane/00000012.INI");
+                                   return exchange + "/Corvane/kept.INI";
+                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
@@ -163,5 +164,7 @@ TEST_F(ExchangeResultFile, AUtf16ResultFileKeepsItsSections)
 
     writeResultFile(exchangeFolder(), "00000012.INI", "new", "eyeS150", 100.0, 400.0);
     EXPECT_EQ(readBytes(resultFile("00000012.INI")),
-              expectedSection("new", "100", "400") + "\r\n[MAP]\r\npoints=3\r\n\r\n[PATIENT]\r\nname=N\xc3\xba\xc3\xb1" "ez \xe2\x82\xac\r\n");
+              expectedSection("new", "100", "400")
+                  + "\r\n[MAP]\r\npoints=3\r\n\r\n[PATIENT]\r\nname=N\xc3\xba\xc3\xb1"
+                    "ez \xe2\x82\xac\r\n");
 }

@@ -1,5 +1,5 @@
-#include "file_bytes.h"
 #include "exchange/settings.h"
+#include "file_bytes.h"
 #include "temp_app_folder.h"
 
 #include <QDir>

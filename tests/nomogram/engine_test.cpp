@@ -11,10 +11,10 @@ namespace {
 bool sameRecord(const RingRecommendation& a, const RingRecommendation& b)
 {
     return a.SegmentCount == b.SegmentCount && a.Arc == b.Arc && a.Thickness1 == b.Thickness1
-        && a.Thickness2 == b.Thickness2 && a.IncisionAxis == b.IncisionAxis
-        && a.IncisionDepthManual == b.IncisionDepthManual && a.IncisionDepthFemto == b.IncisionDepthFemto
-        && a.EyePicture == b.EyePicture && a.Warnings == b.Warnings && a.BestSurgicalText == b.BestSurgicalText
-        && a.UseSegmentText == b.UseSegmentText && a.UseSegmentDetailText == b.UseSegmentDetailText;
+           && a.Thickness2 == b.Thickness2 && a.IncisionAxis == b.IncisionAxis
+           && a.IncisionDepthManual == b.IncisionDepthManual && a.IncisionDepthFemto == b.IncisionDepthFemto
+           && a.EyePicture == b.EyePicture && a.Warnings == b.Warnings && a.BestSurgicalText == b.BestSurgicalText
+           && a.UseSegmentText == b.UseSegmentText && a.UseSegmentDetailText == b.UseSegmentDetailText;
 }
 
 // Cases that take every rule and both warnings.
@@ -25,7 +25,13 @@ std::vector<RingCase> variedCases()
         {.K1 = "40", .K2 = "41", .Pachimetry2 = "450", .Eye = 2, .AxisK2 = "30"},
         {.K1 = "49", .K2 = "49", .Eye = 1, .AxisK2 = "95"},
         {.K1 = "57", .K2 = "57", .Pachimetry2 = "600", .Eye = 2, .AxisK2 = "60"},
-        {.ConeType = kNipple, .K1 = "45", .K2 = "46", .Asphericity = "-1", .Pachimetry1 = "420", .Pachimetry2 = "480", .Eye = 1},
+        {.ConeType = kNipple,
+         .K1 = "45",
+         .K2 = "46",
+         .Asphericity = "-1",
+         .Pachimetry1 = "420",
+         .Pachimetry2 = "480",
+         .Eye = 1},
         {.ConeType = kPMD, .K1 = "48", .K2 = "52", .Eye = 2, .AxisK1 = "170"},
         {},
     };
@@ -52,9 +58,28 @@ TEST(NomogramEngine, EmptyCaseGivesACompleteRecommendation)
 TEST(NomogramEngine, AnyTextGivesACompleteRecommendation)
 {
     const CaseTexts texts[] = {
-        {.ConeType = "", .K1 = "1e308", .K2 = "1e308", .Asphericity = "-1e308", .Pachimetry1 = "1e308", .Pachimetry2 = "-1e308", .Eye = 7},
-        {.ConeType = "NIPPLE CONES", .K1 = "-1e308", .K2 = "1e308", .Asphericity = "1e999", .Pachimetry1 = "x", .Pachimetry2 = "1,7e308", .Eye = -1},
-        {.ConeType = "ñ\t\n", .K1 = "&hFF", .K2 = ",,,", .Asphericity = "\t", .Pachimetry1 = ".", .Pachimetry2 = "-", .AxisK1 = "1e-320", .AxisK2 = "9e307"},
+        {.ConeType = "",
+         .K1 = "1e308",
+         .K2 = "1e308",
+         .Asphericity = "-1e308",
+         .Pachimetry1 = "1e308",
+         .Pachimetry2 = "-1e308",
+         .Eye = 7},
+        {.ConeType = "NIPPLE CONES",
+         .K1 = "-1e308",
+         .K2 = "1e308",
+         .Asphericity = "1e999",
+         .Pachimetry1 = "x",
+         .Pachimetry2 = "1,7e308",
+         .Eye = -1},
+        {.ConeType = "ñ\t\n",
+         .K1 = "&hFF",
+         .K2 = ",,,",
+         .Asphericity = "\t",
+         .Pachimetry1 = ".",
+         .Pachimetry2 = "-",
+         .AxisK1 = "1e-320",
+         .AxisK2 = "9e307"},
     };
     for (const CaseTexts& t : texts) {
         const RingRecommendation r = ComputeRecommendation(makeCase(t));

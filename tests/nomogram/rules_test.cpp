@@ -19,7 +19,7 @@ struct WorkedCase {
     int segmentCount;
     const char* arc;
     double thickness1;
-    double thickness2; // what the last rule that set it left, shown or not
+    double thickness2;   // what the last rule that set it left, shown or not
     const char* warning; // nullptr: none
 };
 
@@ -98,8 +98,8 @@ TEST(NomogramRules, WorkedCases)
                                      .Pachimetry2 = w.pachimetry2});
         NomogramTrace trace;
         const RingRecommendation r = ComputeRecommendation(c, trace);
-        SCOPED_TRACE(testing::Message() << w.coneType << " K " << w.k1 << "/" << w.k2 << " Q '"
-                                        << w.asphericity << "' P2 " << w.pachimetry2);
+        SCOPED_TRACE(testing::Message() << w.coneType << " K " << w.k1 << "/" << w.k2 << " Q '" << w.asphericity
+                                        << "' P2 " << w.pachimetry2);
         EXPECT_EQ(trace.AdjustedQ, w.adjustedQ);
         EXPECT_EQ(r.SegmentCount, w.segmentCount);
         EXPECT_EQ(r.Arc, QString::fromLatin1(w.arc));
@@ -118,11 +118,8 @@ TEST(NomogramRules, NippleCeilingIsHalfTheSmallerPachymetry)
         const char* pachimetry2;
         double ceiling;
     } cases[] = {
-        {kNipple, "450", "500", 225.0},
-        {kNipple, "550", "500", 250.0},
-        {kNipple, "480", "480", 240.0},
-        {kOval, "450", "500", 250.0},
-        {kOval, "", "", 0.0},
+        {kNipple, "450", "500", 225.0}, {kNipple, "550", "500", 250.0}, {kNipple, "480", "480", 240.0},
+        {kOval, "450", "500", 250.0},   {kOval, "", "", 0.0},
     };
     for (const auto& t : cases) {
         NomogramTrace trace;

@@ -60,12 +60,9 @@ TEST(NomogramAdjustedQ, EnteredAsphericityWinsUnlessBlank)
         double km;
         double adjustedQ;
     } cases[] = {
-        {"45", "46", "-0,23", 45.5, 0.0},
-        {"45", "46", "0", 45.5, 0.23},
-        {"45", "46", "abc", 45.5, 0.23},
-        {"45", "46", "   ", 45.5, -0.24999999999999997},
-        {"40", "41", "", 40.5, 0.52},
-        {"", "", "", 0.0, 0.0},
+        {"45", "46", "-0,23", 45.5, 0.0},    {"45", "46", "0", 45.5, 0.23},
+        {"45", "46", "abc", 45.5, 0.23},     {"45", "46", "   ", 45.5, -0.24999999999999997},
+        {"40", "41", "", 40.5, 0.52},        {"", "", "", 0.0, 0.0},
         {"38", "38", " -0.5 ", 38.0, -0.27},
     };
     for (const auto& t : cases) {
@@ -82,7 +79,7 @@ TEST(NomogramSearch, FindCorrelationRow)
         double km;
         std::optional<int> row;
     } cases[] = {
-        {42, 2}, {41.999, 1}, {39, 1}, {38.999, std::nullopt}, {56, 9},
+        {42, 2},       {41.999, 1},          {39, 1},           {38.999, std::nullopt}, {56, 9},
         {9998.999, 9}, {9999, std::nullopt}, {0, std::nullopt}, {-45, std::nullopt},
     };
     for (const auto& t : cases)
@@ -95,8 +92,17 @@ TEST(NomogramSearch, FindSingleSegmentRow)
         double q;
         int row;
     } cases[] = {
-        {-0.19, 1}, {-0.07, 1}, {-0.0699, 3}, {0.0, 3}, {0.52, 3}, {-0.32, 2},
-        {-0.325, 3}, {-0.33, 3}, {-0.45, 3}, {-0.455, 3}, {-0.18999999999999997, 1},
+        {-0.19, 1},
+        {-0.07, 1},
+        {-0.0699, 3},
+        {0.0, 3},
+        {0.52, 3},
+        {-0.32, 2},
+        {-0.325, 3},
+        {-0.33, 3},
+        {-0.45, 3},
+        {-0.455, 3},
+        {-0.18999999999999997, 1},
     };
     for (const auto& t : cases)
         EXPECT_EQ(FindSingleSegmentRow(t.q), t.row) << t.q;
@@ -108,9 +114,21 @@ TEST(NomogramSearch, FindPairedSegmentRowComparesAtThreeDecimals)
         double q;
         int row;
     } cases[] = {
-        {-0.46, 1}, {-0.74, 2}, {-0.8900000000000001, 4}, {-0.95, 5}, {-1.1300000000000001, 6},
-        {-1.36, 6}, {-0.645, 6}, {-0.6404, 1}, {-0.6449, 6}, {-0.765, 6},
-        {-0.7000000000000001, 2}, {-0.77, 3}, {-0.99, 5}, {-0.995, 6}, {-0.4, 6},
+        {-0.46, 1},
+        {-0.74, 2},
+        {-0.8900000000000001, 4},
+        {-0.95, 5},
+        {-1.1300000000000001, 6},
+        {-1.36, 6},
+        {-0.645, 6},
+        {-0.6404, 1},
+        {-0.6449, 6},
+        {-0.765, 6},
+        {-0.7000000000000001, 2},
+        {-0.77, 3},
+        {-0.99, 5},
+        {-0.995, 6},
+        {-0.4, 6},
     };
     for (const auto& t : cases)
         EXPECT_EQ(FindPairedSegmentRow(t.q), t.row) << t.q;
@@ -125,7 +143,8 @@ TEST(NomogramSearch, RedondearRoundsHalvesAwayFromZero)
 
     // An entered -1,0505 lands exactly on a half: away from zero it leaves row 3.
     NomogramTrace trace;
-    const RingRecommendation r = ComputeRecommendation(makeCase({.K1 = "45", .K2 = "46", .Asphericity = "-1,0505"}), trace);
+    const RingRecommendation r =
+        ComputeRecommendation(makeCase({.K1 = "45", .K2 = "46", .Asphericity = "-1,0505"}), trace);
     ASSERT_EQ(trace.AdjustedQ * 1000, -820.5);
     EXPECT_EQ(Redondear(trace.AdjustedQ), -0.821);
     EXPECT_EQ(FindPairedSegmentRow(trace.AdjustedQ), 6);
@@ -140,12 +159,9 @@ TEST(NomogramPachymetry, CeilingAndManualDepth)
         double manualDepth;
         double ceiling;
     } cases[] = {
-        {"500", 400.0, 250.0},
-        {"333", 266.40000000000003, 166.5},
-        {"300", 240.0, 150.0},
-        {"299", 239.20000000000002, 149.5},
-        {"", 0.0, 0.0},
-        {"-100", -80.0, -50.0},
+        {"500", 400.0, 250.0}, {"333", 266.40000000000003, 166.5},
+        {"300", 240.0, 150.0}, {"299", 239.20000000000002, 149.5},
+        {"", 0.0, 0.0},        {"-100", -80.0, -50.0},
     };
     for (const auto& t : cases) {
         NomogramTrace trace;

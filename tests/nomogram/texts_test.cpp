@@ -10,8 +10,8 @@ TEST(NomogramMiCDbl, ReadsCommaOrPointAsDecimalSeparator)
         const char* text;
         double value;
     } cases[] = {
-        {"12,5", 12.5}, {"12.5", 12.5}, {"44", 44.0}, {"-0,23", -0.23}, {"", 0.0},
-        {"abc", 0.0}, {"1,234", 1.234}, {"   ", 0.0}, {"43,25 D", 43.25},
+        {"12,5", 12.5}, {"12.5", 12.5},   {"44", 44.0}, {"-0,23", -0.23},   {"", 0.0},
+        {"abc", 0.0},   {"1,234", 1.234}, {"   ", 0.0}, {"43,25 D", 43.25},
     };
     for (const auto& t : cases)
         EXPECT_EQ(MiCDbl(QString::fromUtf8(t.text)), t.value) << t.text;
@@ -31,7 +31,10 @@ TEST(NomogramTexts, ResultTextsFollowTheSegments)
         {{.K1 = "44", .K2 = "47", .Asphericity = "-0.1"}, "one segment: 140/15", "KVS. 140/15.", "Use one segment"},
         // Nothing fitted: a thickness of 0 is written like any other.
         {{.K1 = "57", .K2 = "57", .Pachimetry2 = "600"}, "one segment: 210/0", "KVS. 210/0.", "Use one segment"},
-        {{.K1 = "53", .K2 = "53", .Pachimetry2 = "280"}, "two segments: 160/0, 160/0", "KVS. 160/0 , KVS.160/0.", "Use two segments"},
+        {{.K1 = "53", .K2 = "53", .Pachimetry2 = "280"},
+         "two segments: 160/0, 160/0",
+         "KVS. 160/0 , KVS.160/0.",
+         "Use two segments"},
     };
     for (const auto& t : cases) {
         const RingRecommendation r = ComputeRecommendation(makeCase(t.input));

@@ -12,12 +12,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
-#include <ctime>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -92,13 +92,30 @@ TEST_P(Decoding, ReadsTheBytesAsWhatTheySayTheyAre)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Decoding,
     ::testing::Values(
-        DecodeCase{"Utf8", "N\xc3\xba\xc3\xb1" "ez", QString::fromUtf8("Núñez"), {}},
-        DecodeCase{"NotUtf8IsWindows1252", "N\xfa\xf1" "ez \x80", QString::fromUtf8("Núñez €"), {}},
+        DecodeCase{"Utf8",
+                   "N\xc3\xba\xc3\xb1"
+                   "ez",
+                   QString::fromUtf8("Núñez"),
+                   {}},
+        DecodeCase{"NotUtf8IsWindows1252",
+                   "N\xfa\xf1"
+                   "ez \x80",
+                   QString::fromUtf8("Núñez €"),
+                   {}},
         DecodeCase{"Utf8WithByteOrderMark", "\xEF\xBB\xBF" + kAccented.toUtf8(), kAccented, {}},
-        DecodeCase{"ByteOrderMarkThenWindows1252", "\xEF\xBB\xBF" "N\xfa\xf1" "ez", QString::fromUtf8("Núñez"), {}},
+        DecodeCase{"ByteOrderMarkThenWindows1252",
+                   "\xEF\xBB\xBF"
+                   "N\xfa\xf1"
+                   "ez",
+                   QString::fromUtf8("Núñez"),
+                   {}},
         DecodeCase{"Utf16LittleEndian", utf16WithMark(kAccented, QStringConverter::Utf16LE), kAccented, {}},
         DecodeCase{"Utf16BigEndian", utf16WithMark(kAccented, QStringConverter::Utf16BE), kAccented, {}},
-        DecodeCase{"AMarkAfterTheStartIsText", "a\xEF\xBB\xBF" "b", QString::fromUtf8("a\uFEFFb"), {}},
+        DecodeCase{"AMarkAfterTheStartIsText",
+                   "a\xEF\xBB\xBF"
+                   "b",
+                   QString::fromUtf8("a\uFEFFb"),
+                   {}},
         DecodeCase{"EndsInsideASequence", "ab\xc3", QString::fromUtf8("abÃ"), {}},
         // A stream cannot take back what it gave before the invalid byte.
         DecodeCase{"Utf8ThenNot", "\xc3\xba\x80", QString::fromUtf8("Ãº€"), QString::fromUtf8("ú€")}),
@@ -258,22 +275,28 @@ TEST_P(ReadingFiles, ReadsOnlyRegularFilesOfBoundedSizeAndNeverWaits)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadingFiles,
-    ::testing::Values(
-        ReadCase{"AFifo", [](const Scratch& s) { return s.fifo(s.app("00000099.INI")); }, {}},
-        ReadCase{"ALinkToAFifo",
-                 [](const Scratch& s) { return s.link(s.fifo(s.elsewhere("fifo")), s.app("00000099.INI")); }, {}},
-        ReadCase{"ALinkToAnEndlessDevice", [](const Scratch& s) { return s.link("/dev/zero", s.app("00000099.INI")); },
-                 {}},
-        ReadCase{"AnEmptyDevice", [](const Scratch&) { return QStringLiteral("/dev/null"); }, {}},
-        ReadCase{"LargerThanTheBound",
-                 [](const Scratch& s) { return s.sparse(s.app("00000099.INI"), maxTextFileBytes + 1); }, {}},
-        ReadCase{"AsLargeAsTheBound", [](const Scratch& s) { return s.sparse(s.app("00000099.INI"), maxTextFileBytes); },
-                 QString(maxTextFileBytes, QChar(0))},
-        ReadCase{"ALinkToAnExamElsewhere",
-                 [](const Scratch& s) {
-                     return s.link(s.write(s.elsewhere("exam.INI"), "Surname=Ana\r\n"), s.app("00000099.INI"));
-                 },
-                 QStringLiteral("Surname=Ana\r\n")}),
+    ::testing::Values(ReadCase{"AFifo", [](const Scratch& s) { return s.fifo(s.app("00000099.INI")); }, {}},
+                      ReadCase{"ALinkToAFifo",
+                               [](const Scratch& s) {
+                                   return s.link(s.fifo(s.elsewhere("fifo")), s.app("00000099.INI"));
+                               },
+                               {}},
+                      ReadCase{"ALinkToAnEndlessDevice",
+                               [](const Scratch& s) { return s.link("/dev/zero", s.app("00000099.INI")); },
+                               {}},
+                      ReadCase{"AnEmptyDevice", [](const Scratch&) { return QStringLiteral("/dev/null"); }, {}},
+                      ReadCase{"LargerThanTheBound",
+                               [](const Scratch& s) { return s.sparse(s.app("00000099.INI"), maxTextFileBytes + 1); },
+                               {}},
+                      ReadCase{"AsLargeAsTheBound",
+                               [](const Scratch& s) { return s.sparse(s.app("00000099.INI"), maxTextFileBytes); },
+                               QString(maxTextFileBytes, QChar(0))},
+                      ReadCase{"ALinkToAnExamElsewhere",
+                               [](const Scratch& s) {
+                                   return s.link(s.write(s.elsewhere("exam.INI"), "Surname=Ana\r\n"),
+                                                 s.app("00000099.INI"));
+                               },
+                               QStringLiteral("Surname=Ana\r\n")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A save of a text longer than the file size limit below.
@@ -317,8 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FailedWrites,
     ::testing::Values(
         FailedWriteCase{"FullDisk", [](const Scratch& s) { return s.write(s.app("config.ini"), kOld); }, 64},
-        FailedWriteCase{"NothingFitsOnTheDisk", [](const Scratch& s) { return s.write(s.app("config.ini"), kOld); },
-                        0},
+        FailedWriteCase{"NothingFitsOnTheDisk", [](const Scratch& s) { return s.write(s.app("config.ini"), kOld); }, 0},
         // Written in place, so the old bytes must be put back.
         FailedWriteCase{"FullDiskInAReadOnlyFolder",
                         [](const Scratch& s) {
@@ -340,7 +362,8 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         {}},
         FailedWriteCase{"ALinkToNothing",
-                        [](const Scratch& s) { return s.link(s.elsewhere("new.ini"), s.app("config.ini")); }, {}},
+                        [](const Scratch& s) { return s.link(s.elsewhere("new.ini"), s.app("config.ini")); },
+                        {}},
         FailedWriteCase{"AFifo", [](const Scratch& s) { return s.fifo(s.app("config.ini")); }, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -391,15 +414,11 @@ TEST(PlatformFiles, ASaveRemovesOldTemporaryFilesOfItsOwnTargetOnly)
         int ageSeconds;
         bool removed;
     } files[] = {
-        {"config.ini.Ab12Cd", 3600, true},
-        {"config.ini.zzzzzz", 120, true},
+        {"config.ini.Ab12Cd", 3600, true},  {"config.ini.zzzzzz", 120, true},
         {"config.ini.Qw34Er", 0, false}, // a save that runs at this moment
-        {"config.ini.Ab12C", 3600, false},
-        {"config.ini.Ab12Cde", 3600, false},
-        {"config.ini.Ab_2Cd", 3600, false},
-        {"config.ini.bak", 3600, false},
-        {"Config.ini.Ab12Cd", 3600, false},
-        {"other.ini.Ab12Cd", 3600, false},
+        {"config.ini.Ab12C", 3600, false},  {"config.ini.Ab12Cde", 3600, false},
+        {"config.ini.Ab_2Cd", 3600, false}, {"config.ini.bak", 3600, false},
+        {"Config.ini.Ab12Cd", 3600, false}, {"other.ini.Ab12Cd", 3600, false},
     };
     for (const auto& f : files)
         backdate(s.write(s.app(f.name), "temporary"), f.ageSeconds);
@@ -419,7 +438,9 @@ TEST(PlatformFiles, ASaveRemovesOldTemporaryFilesOfItsOwnTargetOnly)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Writes,
     ::testing::Values(WriteCase{"ANewFile",
-                                [](const Scratch& s) { return std::pair{s.app("config.ini"), s.app("config.ini")}; }},
+                                [](const Scratch& s) {
+                                    return std::pair{s.app("config.ini"), s.app("config.ini")};
+                                }},
                       WriteCase{"AnOldFile",
                                 [](const Scratch& s) {
                                     const QString path = s.write(s.app("config.ini"), kOld);

@@ -85,12 +85,11 @@ const QByteArray kMegabyteOfText = QByteArray("<p>text</p>\n").repeated(1 << 17)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EndlessPages,
-    ::testing::Values(StreamCase{"MarkerAfterTheFirstCharacter", "<embed src=\"cabCorvaneRings.swf\">", kForever,
-                                 FoundAt::Later},
-                      StreamCase{"MarkerAtTheStart", "CABCORVANERINGS.SWF", kForever, FoundAt::Start},
-                      StreamCase{"MarkerAfterAMegabyte", kMegabyteOfText + "cabCorvaneRings.swf", kForever,
-                                 FoundAt::Later},
-                      StreamCase{"NoMarkerInAQuarterGigabyte", "<html>", qint64(256) << 20, FoundAt::Nowhere}),
+    ::testing::Values(
+        StreamCase{"MarkerAfterTheFirstCharacter", "<embed src=\"cabCorvaneRings.swf\">", kForever, FoundAt::Later},
+        StreamCase{"MarkerAtTheStart", "CABCORVANERINGS.SWF", kForever, FoundAt::Start},
+        StreamCase{"MarkerAfterAMegabyte", kMegabyteOfText + "cabCorvaneRings.swf", kForever, FoundAt::Later},
+        StreamCase{"NoMarkerInAQuarterGigabyte", "<html>", qint64(256) << 20, FoundAt::Nowhere}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

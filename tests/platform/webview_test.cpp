@@ -2,8 +2,8 @@
 // browser-engine module failing to load. No browser engine starts here.
 
 #include "platform/core/files.h"
-#include "temp_app_folder.h"
 #include "platform/gui/webview.h"
+#include "temp_app_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +23,7 @@ TEST(WebOrigin, OnlyPagesOfTheBannerOriginItself)
         {"http://banner.example:8080/other/page.html?x=1#top", true},
         {"HTTP://BANNER.EXAMPLE:8080/", true},
         {"http://user:secret@banner.example:8080/", true},
-        {"http://banner.example/", false},       // the scheme's own port, not 8080
+        {"http://banner.example/", false}, // the scheme's own port, not 8080
         {"http://banner.example:8081/", false},
         {"https://banner.example:8080/", false},
         {"http://elsewhere.example:8080/", false},
@@ -62,7 +62,9 @@ TEST(BrowserEngineModule, AModuleThatDoesNotLoadMakesNoView)
 {
     TempAppFolder folder;
     const QString garbage = folder.file(QStringLiteral("garbage.so"));
-    ASSERT_NO_FATAL_FAILURE(writeBytes(garbage, QByteArray("\x7f" "ELF not really", 16)));
+    ASSERT_NO_FATAL_FAILURE(writeBytes(garbage, QByteArray("\x7f"
+                                                           "ELF not really",
+                                                           16)));
     // A Qt plugin, but one of another kind: the platform plugin these tests run on.
     const QString otherPlugin =
         QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqoffscreen.so");

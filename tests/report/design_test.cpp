@@ -1,8 +1,8 @@
 #include "design_checks.h"
-#include "shell/pictures.h"
 #include "report/preview.h"
 #include "report/report_design.h"
 #include "report_fixture.h"
+#include "shell/pictures.h"
 
 #include <QImage>
 #include <QStringList>
@@ -162,18 +162,13 @@ TEST_F(ReportDesign, EveryControlHasItsDesignRecord)
             shown = button->iconPicture();
             break;
         }
-        case Kind::ImageWell:
-            shown = static_cast<platform::ImageWell*>(widget)->image();
-            break;
+        case Kind::ImageWell: shown = static_cast<platform::ImageWell*>(widget)->image(); break;
         case Kind::Canvas:
             EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
             shown = static_cast<platform::Canvas*>(widget)->backdrop();
             break;
-        case Kind::Rectangle:
-            EXPECT_EQ(static_cast<platform::Rectangle*>(widget)->fillColour(), 0x408080u);
-            break;
-        default:
-            break;
+        case Kind::Rectangle: EXPECT_EQ(static_cast<platform::Rectangle*>(widget)->fillColour(), 0x408080u); break;
+        default: break;
         }
         if (c.picture) {
             expectPicture(shown, c.picture);

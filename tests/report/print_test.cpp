@@ -1,14 +1,14 @@
-#include "shell/pictures.h"
 #include "report/preview.h"
 #include "report/print_report.h"
 #include "report_fixture.h"
+#include "shell/pictures.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPrinter>
-#include <gtest/gtest.h>
 #include <array>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 
@@ -19,6 +19,7 @@ using platform::Kind;
 
 // The sixteen result controls of the calculator window at their places on the
 // result page, with the page's placeholders, on a window of its own colour.
+// clang-format off
 constexpr DesignRecord kStandInDesign[] = {
     {.name = "lblType", .kind = Kind::Label, .left = 258, .top = 185, .width = 183, .height = 20, .text = "type",
      .opaque = true},
@@ -53,15 +54,25 @@ constexpr DesignRecord kStandInDesign[] = {
     {.name = "cmdRight2", .kind = Kind::BevelButton, .left = 196, .top = 212, .width = 77, .height = 91,
      .text = "Right", .picture = eyeRight},
 };
+// clang-format on
 
 const QColor kStandInColour(0xD0, 0x20, 0xA0);
 const QColor kBand(0x40, 0x80, 0x80);
 
 // The copied labels, in the order of the texts of a Shown.
-constexpr std::array<const char*, 13> kLabels = {
-    "lblPaciente", "lblK1", "lblK2", "lblAxis1", "lblAxis2", "lblBestSurgicalDetalle", "lblUseSegment",
-    "lblUseSegmentDetalle", "lblIncisionManualDetalle", "lblIncisionDepthManualDetalle", "lblIncisionFemtoDetalle",
-    "lblIncisionDepthFemtoDetalle", "lblType"};
+constexpr std::array<const char*, 13> kLabels = {"lblPaciente",
+                                                 "lblK1",
+                                                 "lblK2",
+                                                 "lblAxis1",
+                                                 "lblAxis2",
+                                                 "lblBestSurgicalDetalle",
+                                                 "lblUseSegment",
+                                                 "lblUseSegmentDetalle",
+                                                 "lblIncisionManualDetalle",
+                                                 "lblIncisionDepthManualDetalle",
+                                                 "lblIncisionFemtoDetalle",
+                                                 "lblIncisionDepthFemtoDetalle",
+                                                 "lblType"};
 
 // What the calculator window shows when the print starts.
 struct Shown {
@@ -213,8 +224,8 @@ protected:
             for (int x = 0; x < 700; ++x) {
                 const QColor a = page.pixelColor(x, y);
                 const QColor b = expected.pixelColor(x, y);
-                difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
-                              + std::abs(a.blue() - b.blue());
+                difference +=
+                    std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
             }
         EXPECT_LT(difference / (700.0 * 700.0 * 3.0), 3.0);
     }

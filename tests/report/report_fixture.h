@@ -4,8 +4,8 @@
 // dialogs, and no report window before or after it.
 
 #include "dialog_recorder.h"
-#include "report/preview.h"
 #include "qt_printers.h"
+#include "report/preview.h"
 #include "temp_app_folder.h"
 
 #include <QApplication>

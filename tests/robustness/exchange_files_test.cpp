@@ -90,7 +90,8 @@ TEST_F(ExchangeFilesTest, ABinaryFileWithAnIniNameReadsAsTextWithoutKeys)
     window.reset();
     open();
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(readBytes(folder.file("config.ini")), ("\r\n[DIRECTORIES]\r\nimpexp=" + exchangeFolder() + "\r\n").toUtf8());
+    EXPECT_EQ(readBytes(folder.file("config.ini")),
+              ("\r\n[DIRECTORIES]\r\nimpexp=" + exchangeFolder() + "\r\n").toUtf8());
 
     window->cmdImport()->click();
     const QString path = exchangeFolder() + "\\00000012.INI";

@@ -43,9 +43,8 @@ protected:
     QStringList fields() const
     {
         const auto& w = *window;
-        return {w.txtName()->text(), w.txtAsphericity()->text(), w.txtPachimetry1()->text(),
-                w.txtPachimetry2()->text(), w.txtK1()->text(), w.txtK2()->text(), w.txtAxisK1()->text(),
-                w.txtAxisK2()->text()};
+        return {w.txtName()->text(), w.txtAsphericity()->text(), w.txtPachimetry1()->text(), w.txtPachimetry2()->text(),
+                w.txtK1()->text(),   w.txtK2()->text(),          w.txtAxisK1()->text(),      w.txtAxisK2()->text()};
     }
 
     // Types a case that raises no warning, so CALCULATE has nothing to say.
@@ -53,9 +52,8 @@ protected:
     {
         const QStringList values = examFields();
         const auto& w = *window;
-        platform::TextField* const targets[] = {w.txtName(), w.txtAsphericity(), w.txtPachimetry1(),
-                                                w.txtPachimetry2(), w.txtK1(), w.txtK2(), w.txtAxisK1(),
-                                                w.txtAxisK2()};
+        platform::TextField* const targets[] = {w.txtName(), w.txtAsphericity(), w.txtPachimetry1(), w.txtPachimetry2(),
+                                                w.txtK1(),   w.txtK2(),          w.txtAxisK1(),      w.txtAxisK2()};
         for (int i = 0; i < values.size(); ++i)
             targets[i]->setText(values[i]);
         w.CmbBowties()->setCurrentIndex(1);

@@ -136,7 +136,8 @@ TEST_F(UnwritableTest, AWritableSettingsFileInAReadOnlyFolderIsStillRewritten)
     makeReadOnly(folder.path());
 
     open();
-    EXPECT_EQ(readBytes(folder.file("config.ini")), ("\r\n[DIRECTORIES]\r\nimpexp=" + exchangeFolder() + "\r\n").toUtf8());
+    EXPECT_EQ(readBytes(folder.file("config.ini")),
+              ("\r\n[DIRECTORIES]\r\nimpexp=" + exchangeFolder() + "\r\n").toUtf8());
     window->cmdImport()->click();
     EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8("Último archivo detectado 00000012.INI")});
     EXPECT_EQ(fields(), examFields());
@@ -189,11 +190,10 @@ TEST_P(UnwritableApplicationFolder, OpensAndCalculatesWithoutAMessage)
     EXPECT_EQ(listing(folder.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnwritableApplicationFolder,
-    ::testing::Values(AppFolderCase{"FilesAndFoldersInTheWay", AppFolder::WithEverythingInTheWay},
-                      AppFolderCase{"UnderAFile", AppFolder::UnderAFile},
-                      AppFolderCase{"NoWritePermission", AppFolder::ReadOnly}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableApplicationFolder,
+                         ::testing::Values(AppFolderCase{"FilesAndFoldersInTheWay", AppFolder::WithEverythingInTheWay},
+                                           AppFolderCase{"UnderAFile", AppFolder::UnderAFile},
+                                           AppFolderCase{"NoWritePermission", AppFolder::ReadOnly}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

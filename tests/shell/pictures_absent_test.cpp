@@ -17,11 +17,13 @@ TEST(PicturesWithoutResources, EveryPictureIsEmptyAndNothingIsShown)
     const Setup setups[] = {
         {"no Resources folder", [](const TempAppFolder&) {}},
         {"an empty Resources folder", [](const TempAppFolder& f) { QDir().mkpath(f.file("Resources")); }},
-        {"a file named Resources", [](const TempAppFolder& f) {
+        {"a file named Resources",
+         [](const TempAppFolder& f) {
              QFile file(f.file("Resources"));
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
          }},
-        {"the pictures in eyes/ only", [](const TempAppFolder& f) {
+        {"the pictures in eyes/ only",
+         [](const TempAppFolder& f) {
              f.addPictures();
              QDir(f.file("Resources")).removeRecursively();
          }},

@@ -20,10 +20,7 @@ QSet<QString> filesIn(const QString& folder)
     return QSet<QString>(names.begin(), names.end());
 }
 
-bool isEyeDiagram(const PictureEntry& entry)
-{
-    return entry.size == kEyeWell && entry.exact;
-}
+bool isEyeDiagram(const PictureEntry& entry) { return entry.size == kEyeWell && entry.exact; }
 
 } // namespace
 

@@ -79,8 +79,8 @@ TEST_F(PictureCache, AMissingFileIsFoundAtTheUseAfterItIsPutInPlace)
 TEST_F(PictureCache, AFileThatIsNoPictureGivesAnEmptyPictureUntilReplaced)
 {
     const QString file = resources() + "eyeLeft.jpg";
-    for (const QByteArray& bytes : {QByteArray(), QByteArray("[Exam]\r\nK1=43.5\r\n"),
-                                    QByteArray("\xff\xd8\xff\xe0 cut short")}) {
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("[Exam]\r\nK1=43.5\r\n"), QByteArray("\xff\xd8\xff\xe0 cut short")}) {
         writeBytes(file, bytes);
         EXPECT_TRUE(eyeLeft().isNull()) << bytes.size() << " bytes";
     }

@@ -10,9 +10,9 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
-#include <QStyle>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 #include <QTabBar>
 #include <QWidget>
 #include <cstdint>

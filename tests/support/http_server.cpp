@@ -56,15 +56,15 @@ ServedRequest parseHead(const std::string& head)
 
 std::string response(const char* status, const std::string& body, const std::string& extraHeaders = {})
 {
-    return std::string("HTTP/1.1 ") + status + "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-           std::to_string(body.size()) + "\r\nCache-Control: no-store\r\nConnection: close\r\n" + extraHeaders +
-           "\r\n" + body;
+    return std::string("HTTP/1.1 ") + status
+           + "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + std::to_string(body.size())
+           + "\r\nCache-Control: no-store\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
 }
 
 } // namespace
 
 struct HttpServer::Client {
-    std::string received; // the request head, until it is complete
+    std::string received;         // the request head, until it is complete
     const Route* route = nullptr; // once the request is read
     std::string_view unsent;
     bool inFiller = false;
@@ -111,10 +111,10 @@ bool HttpServer::start(std::string* error)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0; // the system picks a free port
     socklen_t length = sizeof address;
-    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(m_listener, 16) != 0 ||
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-        ::pipe2(m_wake, O_CLOEXEC) != 0) {
+    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::listen(m_listener, 16) != 0
+        || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0
+        || ::pipe2(m_wake, O_CLOEXEC) != 0) {
         *error = std::string("http server: ") + std::strerror(errno);
         return false;
     }

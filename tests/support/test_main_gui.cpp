@@ -2,8 +2,8 @@
 // banner request unless a test asks for one, the program's own application
 // object so that App() answers, and the design's font from the built folder
 // (the test binary's own folder has none).
-#include "shell/app.h"
 #include "sanitizer_defaults.h"
+#include "shell/app.h"
 #include "test_process.h"
 
 #include <QtGlobal>

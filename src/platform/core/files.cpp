@@ -33,10 +33,9 @@ QString withTrailingSlash(QString path)
 
 // Bytes 0x80 to 0x9F of Windows-1252; the rest of the code page equals Latin-1.
 constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF");
@@ -206,10 +205,7 @@ QString nativePath(const QString& pathText)
     return path;
 }
 
-bool isFolder(const QString& pathText)
-{
-    return !pathText.isEmpty() && QFileInfo(nativePath(pathText)).isDir();
-}
+bool isFolder(const QString& pathText) { return !pathText.isEmpty() && QFileInfo(nativePath(pathText)).isDir(); }
 
 bool createFolder(const QString& pathText)
 {
@@ -224,9 +220,9 @@ QStringList folderEntries(const QString& pathText)
 {
     if (!isFolder(pathText))
         return {};
-    QStringList names = QDir(nativePath(pathText))
-                            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                       QDir::Unsorted);
+    QStringList names =
+        QDir(nativePath(pathText))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; });
     return names;

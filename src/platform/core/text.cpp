@@ -40,8 +40,7 @@ QString Str(double value)
     if (value == 0.0)
         return QStringLiteral("0");
     std::array<char, 64> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::general, 7);
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 7);
     (void)ec;
     return QString::fromLatin1(buffer.data(), static_cast<qsizetype>(end - buffer.data()));
 }
@@ -122,8 +121,8 @@ double Val(const QString& text)
     std::string trimmed = number;
     if (!trimmed.empty() && trimmed.back() == '.')
         trimmed.pop_back();
-    auto [ptr, ec] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), result,
-                                     std::chars_format::general);
+    auto [ptr, ec] =
+        std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), result, std::chars_format::general);
     (void)ptr;
     if (ec != std::errc{} || !std::isfinite(result))
         return 0.0;
@@ -153,10 +152,7 @@ std::int32_t toInt32(double value)
 
 QString Trim(const QString& text) { return text.trimmed(); }
 
-bool textEquals(const QString& a, const QString& b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
+bool textEquals(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
 int InStr(const QString& text, const QString& needle)
 {

@@ -19,7 +19,7 @@ QString Str(long long value);
 QString Str(unsigned value);
 QString Str(unsigned long value);
 QString Str(unsigned long long value);
-QString Str(bool value);          // "True" / "False"
+QString Str(bool value);             // "True" / "False"
 QString StrColor(std::uint32_t rgb); // "&hRRGGBB"
 
 // The number a text begins with; 0 when it begins with none. Never NaN or inf.

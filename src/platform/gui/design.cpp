@@ -85,15 +85,10 @@ void applySettings(QWidget* widget, const DesignRecord& record)
         if (record.picture)
             static_cast<Canvas*>(widget)->setBackdrop(record.picture());
         break;
-    case Kind::Rectangle:
-        static_cast<Rectangle*>(widget)->setFillColour(record.fillColour);
-        break;
-    case Kind::ComboBox:
-        widget->setFocusPolicy(Qt::StrongFocus);
-        break;
+    case Kind::Rectangle: static_cast<Rectangle*>(widget)->setFillColour(record.fillColour); break;
+    case Kind::ComboBox: widget->setFocusPolicy(Qt::StrongFocus); break;
     case Kind::TabPanel:
-    case Kind::HTMLViewer:
-        break;
+    case Kind::HTMLViewer: break;
     }
 }
 

@@ -32,14 +32,14 @@ struct DesignRecord {
     const char* text = "";        // UTF-8
     PictureFn picture = nullptr;  // picture, icon or backdrop
     bool bold = false;
-    int textSize = 0;             // 0: the application font's size
+    int textSize = 0; // 0: the application font's size
     std::uint32_t textColour = kBlack;
-    bool opaque = false;          // labels: paint their own background
-    bool multiline = false;       // labels: word wrap
-    bool centred = false;         // labels
+    bool opaque = false;    // labels: paint their own background
+    bool multiline = false; // labels: word wrap
+    bool centred = false;   // labels
     int tabIndex = 0;
     Lock lock = Lock::LeftTop;
-    int iconAlignment = 0;        // picture buttons
+    int iconAlignment = 0;                  // picture buttons
     std::uint32_t fillColour = kBandColour; // bands
 };
 

@@ -1,8 +1,8 @@
 #include "platform/gui/network.h"
 
 #include "platform/core/files.h"
-#include "platform_config.h"
 #include "platform/core/text.h"
+#include "platform_config.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
