@@ -28,10 +28,9 @@ AppCorvaneRingsCalculator::AppCorvaneRingsCalculator(int& argc, char** argv)
     font.setPixelSize(12);
     setFont(font);
 
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/corvane/corvane-rings-calculator-48.png"));
-    icon.addFile(QStringLiteral(":/corvane/corvane-rings-calculator-256.png"));
-    setWindowIcon(icon);
+    // One size: the window system gets every size of the icon with the window,
+    // decoded at start. The menu entry's larger icons are installed as files.
+    setWindowIcon(QIcon(QStringLiteral(":/corvane/corvane-rings-calculator-48.png")));
     // Names the desktop entry, where the window system matches windows to it.
     setDesktopFileName(QStringLiteral("corvane-rings-calculator"));
 }

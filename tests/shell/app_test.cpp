@@ -41,7 +41,7 @@ TEST(ApplicationObject, CommandLineCanBeSetForTests)
 TEST(ApplicationObject, WindowsCarryTheProgramsIcon)
 {
     const QIcon icon = QApplication::windowIcon();
-    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(48, 48), QSize(256, 256)}));
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(48, 48)}));
     EXPECT_FALSE(icon.pixmap(QSize(48, 48)).isNull());
 }
 
