@@ -1,3 +1,4 @@
+#include "calculator/calculator_design.h"
 #include "calculator/calculator_window.h"
 #include "platform/gui/webview.h"
 #include "shell/app.h"
@@ -12,5 +13,7 @@ int main(int argc, char** argv)
     // Banner views come from the browser-engine module, loaded at the first one.
     static platform::ModuleEngine browserEngine;
     platform::setWebViewEngine(&browserEngine);
-    return runApplication(argc, argv, [] { CorvaneRingsCalculator(); });
+    // The window's pictures are decoded while the fonts load.
+    return runApplication(
+        argc, argv, [] { CorvaneRingsCalculator(); }, calculator::readPicturesAhead);
 }

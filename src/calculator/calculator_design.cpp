@@ -235,4 +235,6 @@ QStringList tabCaptions()
 
 std::span<const platform::DesignRecord> calculatorDesign() { return kDesign; }
 
+void readPicturesAhead() { shell::readPicturesAhead(platform::designPictures(kDesign)); }
+
 } // namespace calculator

@@ -17,5 +17,7 @@ inline constexpr platform::WindowRecord kWindowRecord{"Corvane Ring Calculator",
 QStringList tabCaptions();
 
 std::span<const platform::DesignRecord> calculatorDesign();
+// Starts decoding the pictures of the window's controls.
+void readPicturesAhead();
 
 } // namespace calculator

@@ -41,7 +41,7 @@ void CorvaneRingsCalculator::showBannerOrHeader()
 {
     const QString origin = platform::bannerOrigin();
     bool banner = false;
-    if (platform::isConnected() && !origin.isEmpty()) {
+    if (!origin.isEmpty() && platform::isConnected()) {
         // A page that begins with the marker counts as no banner.
         banner =
             platform::httpFind(origin + kBannerPath, kBannerMarker, kBannerTimeoutSeconds) == platform::FoundAt::Later;

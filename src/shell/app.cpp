@@ -1,6 +1,7 @@
 #include "shell/app.h"
 
 #include "platform/core/files.h"
+#include "platform/gui/font_configuration.h"
 #include "version.h"
 
 #include <QDir>
@@ -22,8 +23,8 @@ AppCorvaneRingsCalculator::AppCorvaneRingsCalculator(int& argc, char** argv)
 
     // "System": one application-wide font at a fixed pixel size, so the
     // fixed label widths of the layouts hold on every desktop. The font comes
-    // from the program's folder, whatever fonts the machine has.
-    addFonts(platform::applicationFolder() + QStringLiteral("fonts/"));
+    // from the program's folder (see runApplication), whatever fonts the
+    // machine has.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(12);
     setFont(font);
@@ -59,16 +60,26 @@ void AppCorvaneRingsCalculator::Quit(int code)
 
 void addFonts(const QString& folder)
 {
+    // By suffix rather than by a name filter, which would compile a pattern.
     const QDir fonts(folder);
-    for (const QString& name : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
-        QFontDatabase::addApplicationFont(fonts.filePath(name));
+    for (const QString& name : fonts.entryList(QDir::Files, QDir::Name))
+        if (name.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive))
+            QFontDatabase::addApplicationFont(fonts.filePath(name));
 }
 
 AppCorvaneRingsCalculator* App() { return qobject_cast<AppCorvaneRingsCalculator*>(QCoreApplication::instance()); }
 
-int runApplication(int& argc, char** argv, const std::function<void()>& makeDefaultView)
+int runApplication(int& argc, char** argv, const std::function<void()>& makeDefaultView,
+                   const std::function<void()>& startEarly)
 {
+    // The machine's font configuration is read while the window system is
+    // reached; the fonts need it first.
+    platform::FontConfigurationReader fontConfiguration;
     AppCorvaneRingsCalculator app(argc, argv);
+    if (startEarly)
+        startEarly();
+    fontConfiguration.wait();
+    addFonts(platform::applicationFolder() + QStringLiteral("fonts/"));
     app.Constructor();
     // The default window stays alive while open; closing it quits through Quit.
     app.setQuitOnLastWindowClosed(false);

@@ -43,10 +43,13 @@ private:
 AppCorvaneRingsCalculator* App();
 
 // Registers the font files (*.ttf) of a folder with the application; the
-// application object does so with its folder's fonts/, where the build puts
-// the design's font.
+// start-up does so with the program folder's fonts/, where the build puts the
+// design's font.
 void addFonts(const QString& folder);
 
-// The start-up: makes the application object, calls makeDefaultView once to
-// open the default window, then runs the event loop; returns the exit code.
-int runApplication(int& argc, char** argv, const std::function<void()>& makeDefaultView);
+// The start-up: makes the application object, calls startEarly (work for the
+// default window that can run while the fonts load), registers the program's
+// fonts, calls makeDefaultView once to open the default window, then runs the
+// event loop; returns the exit code.
+int runApplication(int& argc, char** argv, const std::function<void()>& makeDefaultView,
+                   const std::function<void()>& startEarly = {});

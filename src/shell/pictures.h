@@ -5,6 +5,7 @@
 // picture, without a message, and is looked for again at the next use.
 
 #include <QPixmap>
+#include <span>
 
 // Every project picture with the file it is read from: X(name, file). The
 // accessors, the lookup by name and the tests walk this one list.
@@ -44,6 +45,15 @@ CORVANE_PROJECT_PICTURES(CORVANE_DECLARE_PICTURE)
 
 // The picture of that name (one of the 28), or an empty one for another name.
 QPixmap pictureByName(const QString& name);
+
+namespace shell {
+using Picture = QPixmap (*)();
+// Starts decoding the files of these pictures on worker threads, so that the
+// window being built finds them ready at their first use. Nothing changes
+// but the moment of reading: a file that is missing or not a picture then is
+// looked for again at that first use.
+void readPicturesAhead(std::span<const Picture> pictures);
+} // namespace shell
 
 namespace shell {
 // Tests only: how many times picture files were read from disk.

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QThreadPool>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -119,4 +121,40 @@ TEST_F(PictureCache, TheTrailingDigitOfANameIsNotPartOfItsFileName)
         EXPECT_FALSE(picture.isNull()) << c.file;
         EXPECT_EQ(picture.size(), c.size) << c.file;
     }
+}
+
+TEST_F(PictureCache, APictureReadAheadIsTheSamePictureReadOnce)
+{
+    putFile(resources() + "1284586922_Arrow-Right.gif", builtPicture("1284586922_Arrow-Right.gif"));
+    putFile(resources() + "eyeS090.jpg", builtPicture("eyeS090.jpg"));
+    const int readsBefore = shell::pictureReadCount();
+    const shell::Picture ahead[] = {ArrowRight, eyeS090, ArrowRight};
+    shell::readPicturesAhead(ahead);
+    shell::readPicturesAhead(ahead);
+
+    const std::pair<shell::Picture, const char*> read[] = {{ArrowRight, "1284586922_Arrow-Right.gif"},
+                                                           {eyeS090, "eyeS090.jpg"}};
+    for (const auto& [picture, file] : read) {
+        const QPixmap first = picture();
+        ASSERT_FALSE(first.isNull()) << file;
+        EXPECT_EQ(first.toImage(), QPixmap(builtPicture(file)).toImage()) << file;
+        EXPECT_EQ(picture().cacheKey(), first.cacheKey()) << file;
+    }
+    EXPECT_EQ(shell::pictureReadCount(), readsBefore + 2);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(PictureCache, AFileThatCouldNotBeReadAheadIsLookedForAtItsFirstUse)
+{
+    const shell::Picture ahead[] = {print_64, documentimport};
+    // One file is missing and one is no picture while they are read ahead.
+    writeBytes(resources() + "1326931485_document-import.gif", QByteArray("GIF89a cut short"));
+    shell::readPicturesAhead(ahead);
+    QThreadPool::globalInstance()->waitForDone();
+
+    putFile(resources() + "1284674345_print_64.gif", builtPicture("1284674345_print_64.gif"));
+    putFile(resources() + "1326931485_document-import.gif", builtPicture("1326931485_document-import.gif"));
+    EXPECT_EQ(print_64().size(), QSize(64, 56));
+    EXPECT_EQ(documentimport().size(), QSize(56, 56));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }

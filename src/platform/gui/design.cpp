@@ -73,22 +73,26 @@ void applySettings(QWidget* widget, const DesignRecord& record)
         palette.setColor(QPalette::ButtonText, colourOf(kBlack));
         button->setPalette(palette);
         button->setCaption(text);
-        if (record.picture)
-            button->setIconPicture(record.picture());
         break;
     }
     case Kind::ImageWell:
-        if (record.picture)
-            static_cast<ImageWell*>(widget)->setImage(record.picture());
-        break;
-    case Kind::Canvas:
-        if (record.picture)
-            static_cast<Canvas*>(widget)->setBackdrop(record.picture());
-        break;
+    case Kind::Canvas: break;
     case Kind::Rectangle: static_cast<Rectangle*>(widget)->setFillColour(record.fillColour); break;
     case Kind::ComboBox: widget->setFocusPolicy(Qt::StrongFocus); break;
     case Kind::TabPanel:
     case Kind::HTMLViewer: break;
+    }
+}
+
+void applyPicture(QWidget* widget, const DesignRecord& record)
+{
+    if (!record.picture)
+        return;
+    switch (record.kind) {
+    case Kind::BevelButton: static_cast<BevelButton*>(widget)->setIconPicture(record.picture()); break;
+    case Kind::ImageWell: static_cast<ImageWell*>(widget)->setImage(record.picture()); break;
+    case Kind::Canvas: static_cast<Canvas*>(widget)->setBackdrop(record.picture()); break;
+    default: break;
     }
 }
 
@@ -108,6 +112,8 @@ void createControls(QWidget* window, std::span<const DesignRecord> table)
 {
     // Per parent: tab index, creation order (for equal tab indices), field.
     std::map<QWidget*, std::vector<std::tuple<int, std::size_t, QWidget*>>> focusOrder;
+    std::vector<QWidget*> widgets;
+    widgets.reserve(table.size());
     for (const DesignRecord& record : table) {
         QWidget* parent = parentFor(window, record);
         QWidget* widget = makeWidget(record.kind);
@@ -118,16 +124,30 @@ void createControls(QWidget* window, std::span<const DesignRecord> table)
         widget->setGeometry(record.left - offset.x(), record.top - offset.y(), record.width, record.height);
         applySettings(widget, record);
         widget->show();
+        widgets.push_back(widget);
         if (record.kind == Kind::TextField || record.kind == Kind::ComboBox) {
             auto& fields = focusOrder[parent];
             fields.emplace_back(record.tabIndex, fields.size(), widget);
         }
     }
+    // Pictures last: the controls are made while their files are still being
+    // decoded, if they were read ahead.
+    for (std::size_t i = 0; i < table.size(); ++i)
+        applyPicture(widgets[i], table[i]);
     for (auto& [parent, fields] : focusOrder) {
         std::sort(fields.begin(), fields.end());
         for (std::size_t i = 1; i < fields.size(); ++i)
             QWidget::setTabOrder(std::get<QWidget*>(fields[i - 1]), std::get<QWidget*>(fields[i]));
     }
+}
+
+std::vector<PictureFn> designPictures(std::span<const DesignRecord> table)
+{
+    std::vector<PictureFn> pictures;
+    for (const DesignRecord& record : table)
+        if (record.picture && std::find(pictures.begin(), pictures.end(), record.picture) == pictures.end())
+            pictures.push_back(record.picture);
+    return pictures;
 }
 
 void applyEdgeLocks(QWidget* window, std::span<const DesignRecord> table, QSize designSize)

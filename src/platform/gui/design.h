@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace platform {
 
@@ -54,8 +55,11 @@ struct WindowRecord {
 
 void applyWindowRecord(QWidget* window, const WindowRecord& record);
 
-// Makes the controls of a table in order, as children of window.
+// Makes the controls of a table in order, as children of window; their
+// pictures are set once every control is made.
 void createControls(QWidget* window, std::span<const DesignRecord> table);
+// The pictures that the controls of a table show, each once.
+std::vector<PictureFn> designPictures(std::span<const DesignRecord> table);
 // Applies the edge locks of a table to the window's current size.
 void applyEdgeLocks(QWidget* window, std::span<const DesignRecord> table, QSize designSize);
 
