@@ -28,9 +28,7 @@ QByteArray loadAndSave(const QString& path)
     return fuzz::readBytes(path);
 }
 
-// Every CR and every LF ends a line. Not split with a regular expression: a
-// text decoded from UTF-16 may hold a lone surrogate, and on such a text the
-// expression matches nothing.
+// Every CR and every LF ends a line.
 QStringList trimmedLines(const QString& text)
 {
     QStringList lines;

@@ -111,6 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         DecodeCase{"Utf16LittleEndian", utf16WithMark(kAccented, QStringConverter::Utf16LE), kAccented, {}},
         DecodeCase{"Utf16BigEndian", utf16WithMark(kAccented, QStringConverter::Utf16BE), kAccented, {}},
+        // A surrogate pair split between pieces is still one character; a
+        // half without its other half is no character.
+        DecodeCase{"Utf16SurrogatePair",
+                   utf16WithMark(QString::fromUtf8("a\U0001F441b"), QStringConverter::Utf16LE),
+                   QString::fromUtf8("a\U0001F441b"),
+                   {}},
+        DecodeCase{"Utf16LoneSurrogates",
+                   utf16WithMark(QStringLiteral("x\xD800y\xDC00z\xD801"), QStringConverter::Utf16BE),
+                   QString::fromUtf8("x\uFFFDy\uFFFDz\uFFFD"),
+                   {}},
         DecodeCase{"AMarkAfterTheStartIsText",
                    "a\xEF\xBB\xBF"
                    "b",

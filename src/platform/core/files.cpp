@@ -61,6 +61,20 @@ std::optional<QStringDecoder::Encoding> utf16Order(QByteArrayView bytes)
     return std::nullopt;
 }
 
+// Each surrogate that is not one half of a pair read as U+FFFD, as a
+// malformed UTF-8 sequence is. Qt's UTF-16 decoder passes such a code unit
+// through, and a text holding one cannot be written back as UTF-8.
+QString withoutLoneSurrogates(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 // The length of the bytes without a UTF-8 sequence that they end inside.
 qsizetype completeUtf8Length(QByteArrayView bytes)
 {
@@ -241,7 +255,7 @@ QString decodeText(const QByteArray& bytes)
 {
     if (const auto order = utf16Order(bytes)) {
         QStringDecoder utf16(*order, QStringDecoder::Flag::Stateless);
-        return utf16.decode(bytes);
+        return withoutLoneSurrogates(utf16.decode(bytes));
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
@@ -261,8 +275,17 @@ QString TextStreamDecoder::decode(QByteArrayView piece)
         m_mode = order ? Mode::Utf16 : Mode::Utf8;
         m_decoder = QStringDecoder(order.value_or(QStringDecoder::Utf8));
     }
-    if (m_mode == Mode::Utf16)
-        return m_decoder.decode(std::exchange(m_pending, QByteArray()));
+    if (m_mode == Mode::Utf16) {
+        // A high surrogate that ends the piece waits for the half that the
+        // next piece may begin with.
+        QString text = m_heldSurrogate + m_decoder.decode(std::exchange(m_pending, QByteArray()));
+        m_heldSurrogate.clear();
+        if (!text.isEmpty() && text.back().isHighSurrogate()) {
+            m_heldSurrogate = text.back();
+            text.chop(1);
+        }
+        return withoutLoneSurrogates(std::move(text));
+    }
     if (m_mode == Mode::Utf8) {
         // Whole sequences only, so a piece that turns out invalid can still be
         // read as Windows-1252 from its first byte.
@@ -282,7 +305,7 @@ QString TextStreamDecoder::decode(QByteArrayView piece)
 QString TextStreamDecoder::finish()
 {
     if (m_mode == Mode::Utf16)
-        return {};
+        return withoutLoneSurrogates(std::exchange(m_heldSurrogate, QString()));
     return m_mode == Mode::Start ? decodeText(std::exchange(m_pending, QByteArray()))
                                  : fromCp1252(std::exchange(m_pending, QByteArray()));
 }

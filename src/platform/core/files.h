@@ -36,8 +36,9 @@ QStringList folderEntries(const QString& pathText);
 // (not the folder itself), the folder's links resolved as well.
 bool liesInside(const QString& pathText, const QString& folderText);
 
-// Decodes file bytes: UTF-16 with a byte-order mark as that; otherwise UTF-8
-// when valid, else Windows-1252 (a UTF-8 byte-order mark dropped either way).
+// Decodes file bytes: UTF-16 with a byte-order mark as that, a surrogate
+// without its other half read as U+FFFD; otherwise UTF-8 when valid, else
+// Windows-1252 (a UTF-8 byte-order mark dropped either way).
 QString decodeText(const QByteArray& bytes);
 
 // Decodes bytes that arrive in pieces by the rule of decodeText, with one
@@ -56,6 +57,8 @@ private:
     // later the start of a UTF-8 sequence that the next piece completes.
     QByteArray m_pending;
     QStringDecoder m_decoder;
+    // In UTF-16, a high surrogate that ended the last piece.
+    QString m_heldSurrogate;
 };
 
 // Far above any real exchange or INI file, and a bound on what one read costs.
