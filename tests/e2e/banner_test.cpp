@@ -316,10 +316,15 @@ TEST_P(BannerConfinement, TheViewShowsTheBannerPageAndNothingElse)
 
     EXPECT_EQ(visibleWindowTitles(*run), QStringList{run->title()}) << "the view opened a window of its own";
     EXPECT_TRUE(elsewhere.requests().empty()) << "the view asked another server for " << elsewhere.requests()[0].path;
-    const bool stillShows = bannerShows();
+    // Soon after the page first shows, the view's area is now and then white
+    // for one look (about 50 ms) and then shows the page again. A page that
+    // the view left for another does not come back, so looking again for a
+    // few seconds tells the two apart.
+    const bool stillShows = waitUntil(bannerShows, 5000);
     saveArtifact(shown, QStringLiteral("banner-") + QLatin1String(c.name) + ".png");
     EXPECT_TRUE(stillShows) << "the banner page no longer shows: see " CORVANE_E2E_ARTIFACTS "/banner-" << c.name
-                            << ".png";
+                            << ".png\n"
+                            << run->errorOutput().toStdString();
     quitWithExitCodeZero(*run);
 }
 
