@@ -1,5 +1,6 @@
 #include "exchange/ini_file.h"
 #include "file_bytes.h"
+#include "unprivileged_user.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +8,6 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <type_traits>
-#include <unistd.h>
 #include <utility>
 
 using exchange::classINI_FILE;
@@ -255,8 +255,7 @@ TEST_F(ExchangeIniFile, AFailedSaveLeavesTheOldContentAndTheEntries)
 
 TEST_F(ExchangeIniFile, AFailedSaveOverAnExistingFileLeavesItWhole)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into a read-only folder";
+    CORVANE_RUN_AS_UNPRIVILEGED_USER();
     QDir(m_dir.path()).mkpath("locked");
     writeBytes(file("locked/a.ini"), "\r\n[S]\r\nk=old\r\n");
     QFile::setPermissions(file("locked"), QFile::ReadOwner | QFile::ExeOwner);

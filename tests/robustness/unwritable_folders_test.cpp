@@ -1,20 +1,17 @@
-// Folders the program cannot write into. Root ignores permission bits, so
-// each case that root could write through also comes as a blocking file or
-// folder in the way, which stops root as well; the permission cases run only
-// for other users.
+// Folders the program cannot write into, each by a file or folder in the way,
+// which stops root as well, and by its permission bits, a case that runs as
+// an unprivileged user.
 
 #include "robustness_fixture.h"
+#include "unprivileged_user.h"
 
 #include <ostream>
-#include <unistd.h>
 
 namespace {
 
 constexpr QFile::Permissions kReadOnly =
     QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 constexpr QFile::Permissions kWritable = kReadOnly | QFile::WriteOwner;
-
-bool isRoot() { return geteuid() == 0; }
 
 QString notFound() { return QString::fromUtf8("Probablemente no se encuentra ningún archivo INI con nombre 0000000X"); }
 
@@ -63,11 +60,11 @@ class ReadOnlyExchangeFolder : public UnwritableTest, public ::testing::WithPara
 
 TEST_P(ReadOnlyExchangeFolder, ImportsAndCalculatesWithoutWritingOrSayingAnything)
 {
+    if (GetParam().blocked == Blocked::ByPermissions)
+        CORVANE_RUN_AS_UNPRIVILEGED_USER();
     ASSERT_TRUE(QDir().mkpath(exchangeFolder()));
     ASSERT_TRUE(writeBytes(exchangeFolder() + "/00000012.INI", exam()));
     if (GetParam().blocked == Blocked::ByPermissions) {
-        if (isRoot())
-            GTEST_SKIP() << "root writes into a read-only folder";
         ASSERT_TRUE(QDir().mkpath(resultFolder()));
         makeReadOnly(resultFolder());
         makeReadOnly(exchangeFolder());
@@ -125,8 +122,7 @@ TEST_F(UnwritableTest, ASettingsFileThatIsAFolderIsLeftAndTheChooserAsked)
 // could only keep its old folder would send IMPORT there.
 TEST_F(UnwritableTest, AWritableSettingsFileInAReadOnlyFolderIsStillRewritten)
 {
-    if (isRoot())
-        GTEST_SKIP() << "root writes into a read-only folder";
+    CORVANE_RUN_AS_UNPRIVILEGED_USER();
     ASSERT_TRUE(QDir().mkpath(resultFolder()));
     ASSERT_TRUE(writeBytes(exchangeFolder() + "/00000012.INI", exam()));
     const QString stale = folder.path() + "stale";
@@ -155,6 +151,8 @@ class UnwritableApplicationFolder : public UnwritableTest, public ::testing::Wit
 
 TEST_P(UnwritableApplicationFolder, OpensAndCalculatesWithoutAMessage)
 {
+    if (GetParam().kind == AppFolder::ReadOnly)
+        CORVANE_RUN_AS_UNPRIVILEGED_USER();
     QString appFolder = folder.path();
     switch (GetParam().kind) {
     case AppFolder::WithEverythingInTheWay:
@@ -166,11 +164,7 @@ TEST_P(UnwritableApplicationFolder, OpensAndCalculatesWithoutAMessage)
         appFolder = folder.path() + "blocker/app/";
         platform::setApplicationFolder(appFolder);
         break;
-    case AppFolder::ReadOnly:
-        if (isRoot())
-            GTEST_SKIP() << "root writes into a read-only folder";
-        makeReadOnly(appFolder);
-        break;
+    case AppFolder::ReadOnly: makeReadOnly(appFolder); break;
     }
     const QStringList before = listing(folder.path());
 

@@ -4,6 +4,8 @@
 // so that no test depends on the environment it was started from: ctest, and
 // gtest_discover_tests at build time, pass on whatever the caller has.
 
+#include "unprivileged_user.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -21,5 +23,9 @@ public:
     TestProcess& operator=(const TestProcess&) = delete;
 
 private:
+    // First of all, before any file is made.
+    struct Unprivileged {
+        Unprivileged() { unprivileged::becomeUnprivilegedWhenAsked(); }
+    } m_unprivileged;
     QTemporaryDir m_runtime; // made with mode 0700, as Qt requires
 };
