@@ -45,8 +45,8 @@ float toSingle(double value)
 
 } // namespace
 
-classINI_FILE::classINI_FILE(const QString& filePath)
-    : FileInfo(filePath.isEmpty() ? QString() : platform::nativePath(filePath))
+classINI_FILE::classINI_FILE(const QString& filePath, const QString& confinedTo)
+    : FileInfo(filePath.isEmpty() ? QString() : platform::nativePath(filePath)), ConfinedTo(confinedTo)
 {
 }
 
@@ -95,7 +95,7 @@ void classINI_FILE::Load()
     Clear();
     if (FileInfo.isEmpty())
         return;
-    const std::optional<QString> text = platform::readTextFile(FileInfo);
+    const std::optional<QString> text = platform::readTextFile(FileInfo, ConfinedTo);
     if (!text)
         return;
 
@@ -188,7 +188,7 @@ void classINI_FILE::Save() const
         }
         text += line.name + u'=' + *line.value + QStringLiteral("\r\n");
     }
-    platform::writeTextFile(FileInfo, text);
+    platform::writeTextFile(FileInfo, text, ConfinedTo);
 }
 
 void classINI_FILE::Remove_Section(const QString& section)

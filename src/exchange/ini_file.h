@@ -20,8 +20,10 @@ struct Color {
 class classINI_FILE {
 public:
     // The file is not read until Load. An empty path binds no file; Load and
-    // Save then do nothing.
-    explicit classINI_FILE(const QString& filePath);
+    // Save then do nothing. With confinedTo, Load reads and Save writes only a
+    // file whose folder is a folder of its own inside that folder, links
+    // resolved, and neither follows a link renamed into the path meanwhile.
+    explicit classINI_FILE(const QString& filePath, const QString& confinedTo = QString());
 
     QString Get(const QString& section, const QString& key, const QString& defaultValue);
     // A string literal would otherwise convert to bool rather than to QString.
@@ -50,6 +52,7 @@ private:
 
     std::map<QString, QString> INI_Data;
     QString FileInfo;
+    QString ConfinedTo;
 };
 
 // The text with "/" appended unless it already ends with one.

@@ -23,8 +23,10 @@ void writeResultFile(const QString& exchangeFolder, const QString& exchangeFileN
         return;
 
     // With no file name the path is the folder itself, which loads as empty
-    // and cannot be saved over.
-    classINI_FILE result(folder + exchangeFileName);
+    // and cannot be saved over. The load and the save check the folder again
+    // themselves: a link renamed into the result folder's place since cannot
+    // lead them out.
+    classINI_FILE result(folder + exchangeFileName, exchangeFolder);
     result.Load();
     const QString section = QStringLiteral("CorvaneRing");
     result.Put(section, QStringLiteral("Graph"),

@@ -1,6 +1,8 @@
 #include "exchange/result_file.h"
 #include "file_bytes.h"
+#include "platform/core/files.h"
 #include "temp_app_folder.h"
+#include "unprivileged_user.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sys/stat.h>
 
 using exchange::writeResultFile;
 
@@ -168,3 +171,55 @@ TEST_F(ExchangeResultFile, AUtf16ResultFileKeepsItsSections)
                   + "\r\n[MAP]\r\npoints=3\r\n\r\n[PATIENT]\r\nname=N\xc3\xba\xc3\xb1"
                     "ez \xe2\x82\xac\r\n");
 }
+
+namespace {
+
+// A result file that exists but cannot be read is not saved over: the store
+// would hold none of its sections, and the save would drop them all.
+struct UnreadableCase {
+    const char* name;
+    // Makes the file from the bytes it begins with.
+    std::function<void(const QString& path, const QByteArray& head)> make;
+    bool needsPermissions = false;
+};
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableResultFiles : public ExchangeResultFile, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableResultFiles, AreLeftAsTheyAre)
+{
+    if (GetParam().needsPermissions)
+        CORVANE_RUN_AS_UNPRIVILEGED_USER();
+    const QString path = resultFile("00000012.INI");
+    const QByteArray head = "[Other]\r\nkey=1\r\n";
+    QDir().mkpath(resultFile(""));
+    GetParam().make(path, head);
+    const qint64 size = QFileInfo(path).size();
+
+    writeResultFile(exchangeFolder(), "00000012.INI", "new", "eyeS150", 100.0, 400.0);
+    ::chmod(QFile::encodeName(path).constData(), 0600);
+    EXPECT_EQ(QFileInfo(path).size(), size);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(head.size()), head);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableResultFiles,
+                         ::testing::Values(UnreadableCase{"LargerThanTheBound",
+                                                          [](const QString& path, const QByteArray& head) {
+                                                              QFile file(path);
+                                                              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                                              file.write(head);
+                                                              file.resize(platform::maxTextFileBytes + 1);
+                                                          }},
+                                           UnreadableCase{"WithoutReadPermission",
+                                                          [](const QString& path, const QByteArray& head) {
+                                                              writeBytes(path, head);
+                                                              ASSERT_EQ(::chmod(QFile::encodeName(path).constData(),
+                                                                                0220),
+                                                                        0);
+                                                          },
+                                                          true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,6 +1,9 @@
 #include "platform/core/files.h"
 
 #include "file_size_limit.h"
+#include "link_swapper.h"
+#include "qt_printers.h"
+#include "unprivileged_user.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -203,8 +206,6 @@ private:
     QTemporaryDir m_root;
 };
 
-bool isRoot() { return geteuid() == 0; }
-
 TEST(PlatformFiles, ReadsAndWritesWholeFiles)
 {
     const Scratch s;
@@ -328,8 +329,8 @@ class FailedWrites : public ::testing::TestWithParam<FailedWriteCase> {};
 TEST_P(FailedWrites, ReportFailureAndLeaveEveryFileAsItWas)
 {
     const FailedWriteCase& c = GetParam();
-    if (c.needsPermissions && isRoot())
-        GTEST_SKIP() << "root writes into a read-only folder";
+    if (c.needsPermissions)
+        CORVANE_RUN_AS_UNPRIVILEGED_USER();
     const Scratch s;
     const QString path = c.make(s);
     ASSERT_FALSE(HasFailure());
@@ -390,8 +391,8 @@ class Writes : public ::testing::TestWithParam<WriteCase> {};
 TEST_P(Writes, ReplaceTheContentOfTheFileTheProgramMeans)
 {
     const WriteCase& c = GetParam();
-    if (c.needsPermissions && isRoot())
-        GTEST_SKIP() << "root writes into a read-only folder";
+    if (c.needsPermissions)
+        CORVANE_RUN_AS_UNPRIVILEGED_USER();
     const Scratch s;
     const auto [path, holder] = c.make(s);
     ASSERT_FALSE(HasFailure());
@@ -416,34 +417,96 @@ void backdate(const QString& path, int seconds)
         ADD_FAILURE() << "cannot backdate " << path.toStdString();
 }
 
-TEST(PlatformFiles, ASaveRemovesOldTemporaryFilesOfItsOwnTargetOnly)
+TEST(PlatformFiles, ASaveRemovesNoFileThatItDidNotMake)
 {
+    // What people name their copies, and names a save of another program
+    // might leave: no name tells them apart, so every one stays.
     const Scratch s;
-    const struct {
-        const char* name;
-        int ageSeconds;
-        bool removed;
-    } files[] = {
-        {"config.ini.Ab12Cd", 3600, true},  {"config.ini.zzzzzz", 120, true},
-        {"config.ini.Qw34Er", 0, false}, // a save that runs at this moment
-        {"config.ini.Ab12C", 3600, false},  {"config.ini.Ab12Cde", 3600, false},
-        {"config.ini.Ab_2Cd", 3600, false}, {"config.ini.bak", 3600, false},
-        {"Config.ini.Ab12Cd", 3600, false}, {"other.ini.Ab12Cd", 3600, false},
-    };
-    for (const auto& f : files)
-        backdate(s.write(s.app(f.name), "temporary"), f.ageSeconds);
+    const char* const names[] = {"config.ini.backup", "config.ini.202401", "config.ini.Ab12Cd", "config.ini.zzzzzz",
+                                 "config.ini.bak",    "Config.ini.Ab12Cd", "other.ini.Ab12Cd"};
+    for (const char* name : names)
+        backdate(s.write(s.app(name), name), 3600);
     QDir().mkpath(s.app("config.ini.F0lder"));
     backdate(s.app("config.ini.F0lder"), 3600);
     backdate(s.link(s.write(s.elsewhere("kept.ini"), "kept"), s.app("config.ini.L1nk00")), 3600);
     ASSERT_FALSE(HasFailure());
+    const QStringList before = s.listing();
 
     ASSERT_TRUE(writeTextFile(s.app("config.ini"), kNewText));
-    for (const auto& f : files)
-        EXPECT_EQ(QFileInfo::exists(s.app(f.name)), !f.removed) << f.name;
-    EXPECT_TRUE(QFileInfo(s.app("config.ini.F0lder")).isDir());
-    EXPECT_TRUE(QFileInfo(s.app("config.ini.L1nk00")).isSymLink());
-    EXPECT_EQ(readTextFile(s.elsewhere("kept.ini")), "kept");
+    ASSERT_TRUE(writeTextFile(s.app("config.ini"), kNewText + "2"));
+    QStringList expected = before;
+    expected << s.app("config.ini") + u' ' + QString::fromLatin1((kNewText + "2").toUtf8().toHex());
+    expected.sort();
+    EXPECT_EQ(s.listing(), expected);
 }
+
+TEST(PlatformFiles, ASaveOfTheBytesTheFileHoldsWritesNothing)
+{
+    const Scratch s;
+    const QString path = s.write(s.app("config.ini"), kNewText.toUtf8());
+    backdate(path, 3600);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+
+    EXPECT_TRUE(writeTextFile(path, kNewText));
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "not replaced";
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec) << "not written";
+}
+
+// What a save keeps of the file it replaces: its permissions.
+TEST(PlatformFiles, AReplacedFileKeepsItsPermissions)
+{
+    const Scratch s;
+    const QString path = s.write(s.app("00000012.INI"), kOld);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    ASSERT_TRUE(writeTextFile(path, kNewText));
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_EQ(after.st_mode & 0777, 0640u);
+}
+
+// A link renamed in and out under the name being saved, or under a folder of
+// the path, as another user of a shared folder could do: no save may write
+// anything outside the folder it means, however the renames fall.
+enum class Swapped { TheFile, TheFolder };
+
+struct SwapCase {
+    const char* name;
+    Swapped swapped;
+};
+void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
+
+class SwappedLinks : public ::testing::TestWithParam<SwapCase> {};
+
+TEST_P(SwappedLinks, NeverRedirectASave)
+{
+    const Scratch s;
+    const QByteArray victim = "[Mine]\r\nkey=1\r\n";
+    s.write(s.elsewhere("00000012.INI"), victim);
+    QDir().mkpath(s.app("Corvane"));
+    s.write(s.app("Corvane/00000012.INI"), kOld);
+    const bool folder = GetParam().swapped == Swapped::TheFolder;
+
+    int saved = 0;
+    {
+        const LinkSwapper swapper(folder ? s.app("Corvane") : s.app("Corvane/00000012.INI"),
+                                  folder ? s.elsewhere() : s.elsewhere("00000012.INI"));
+        for (int i = 0; i < 2000; ++i)
+            saved += writeTextFile(s.app("Corvane\\00000012.INI"), "[S]\r\nk=" + QString::number(i) + "\r\n", s.app());
+        EXPECT_GT(swapper.swaps(), 100);
+    }
+    EXPECT_GT(saved, 100) << "the saves between the swaps went through";
+    EXPECT_EQ(readTextFile(s.elsewhere("00000012.INI")), QString::fromLatin1(victim));
+    EXPECT_EQ(QDir(s.elsewhere()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"00000012.INI"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SwappedLinks,
+                         ::testing::Values(SwapCase{"TheFile", Swapped::TheFile},
+                                           SwapCase{"TheFolder", Swapped::TheFolder}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Writes,
@@ -466,6 +529,14 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"AWritableFileInAReadOnlyFolder",
                                 [](const Scratch& s) {
                                     const QString path = s.write(s.app("config.ini"), kOld);
+                                    s.makeAppReadOnly();
+                                    return std::pair{path, path};
+                                },
+                                true},
+                      // Rewritten in place and shortened last.
+                      WriteCase{"ALongerFileInAReadOnlyFolder",
+                                [](const Scratch& s) {
+                                    const QString path = s.write(s.app("config.ini"), QByteArray(3000, 'o'));
                                     s.makeAppReadOnly();
                                     return std::pair{path, path};
                                 },

@@ -1,15 +1,15 @@
 #include "platform/core/files.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
-#include <dirent.h>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -100,98 +100,259 @@ bool isInside(const QString& canonicalPath, const QString& canonicalFolderPath)
     return canonicalPath.startsWith(withTrailingSlash(canonicalFolderPath));
 }
 
+// A descriptor that closes itself.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    int get() const { return m_fd; }
+    explicit operator bool() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+// The bytes of the regular file open at the descriptor, of at most
+// maxTextFileBytes; what fstat says of it goes to status.
+std::optional<QByteArray> readOpenFile(int fd, struct stat& status)
+{
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxTextFileBytes)
+        return std::nullopt;
+    // The size is only a hint: the file can grow while it is read.
+    QByteArray read;
+    read.reserve(status.st_size);
+    char piece[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, piece, sizeof piece);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 || read.size() + n > maxTextFileBytes)
+            return std::nullopt;
+        if (n == 0)
+            return read;
+        read.append(piece, n);
+    }
+}
+
 // The bytes of a regular file of at most maxTextFileBytes, read through a
 // descriptor that was checked: a name can change between a look and an open.
 std::optional<QByteArray> readRegularFile(const QString& path)
 {
     // Without O_NONBLOCK, opening a FIFO waits for a writer.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::optional<QByteArray> bytes;
+    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= maxTextFileBytes) {
-        // The size is only a hint: the file can grow while it is read.
-        QByteArray read;
-        read.reserve(status.st_size);
-        char piece[65536];
-        for (;;) {
-            const ssize_t n = ::read(fd, piece, sizeof piece);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0 || read.size() + n > maxTextFileBytes)
-                break;
-            if (n == 0) {
-                bytes = std::move(read);
-                break;
-            }
-            read.append(piece, n);
-        }
-    }
-    ::close(fd);
-    return bytes;
+    return file ? readOpenFile(file.get(), status) : std::nullopt;
 }
+
+// Where a save writes: the name of a file in a folder, the folder given by its
+// path below a bound that it must not leave. All three have their links resolved.
+struct SaveTarget {
+    QString bound;
+    QString folder;
+    QString name;
+};
 
 // The file that a save of the path writes: links resolved, and only when that
 // file lies inside the path's own folder (its links resolved too) and is a
-// regular file or does not exist yet.
-std::optional<QString> saveTarget(const QString& path)
+// regular file or does not exist yet. With confinedTo, the file's folder must
+// also be a folder of its own inside that one.
+std::optional<SaveTarget> saveTarget(const QString& path, const QString& confinedTo)
 {
     const QFileInfo info(path);
-    const QString folder = canonicalFolder(info.absolutePath());
-    if (folder.isEmpty())
+    const QString ownFolder = canonicalFolder(info.absolutePath());
+    if (ownFolder.isEmpty() || info.fileName().isEmpty())
         return std::nullopt;
+    QString target;
     if (!info.exists()) {
         // A link that leads nowhere would have the save make its target, wherever that is.
         if (info.isSymLink())
             return std::nullopt;
-        return withTrailingSlash(folder) + info.fileName();
+        target = withTrailingSlash(ownFolder) + info.fileName();
+    } else {
+        if (!info.isFile())
+            return std::nullopt;
+        target = info.canonicalFilePath();
+        if (!isInside(target, ownFolder))
+            return std::nullopt;
     }
-    if (!info.isFile())
-        return std::nullopt;
-    const QString target = info.canonicalFilePath();
-    if (!isInside(target, folder))
-        return std::nullopt;
-    return target;
+    const qsizetype slash = target.lastIndexOf(u'/');
+    SaveTarget save{ownFolder, slash == 0 ? QStringLiteral("/") : target.left(slash), target.mid(slash + 1)};
+    if (!confinedTo.isEmpty()) {
+        save.bound = canonicalFolder(confinedTo);
+        if (save.bound.isEmpty() || !isInside(save.folder, save.bound))
+            return std::nullopt;
+    }
+    return save;
 }
 
-// A save that was killed can leave its temporary file behind: the target's
-// name, a dot and six letters or digits. Only ours and only old ones go, so a
-// save that runs in another process at this moment keeps its own.
-void removeStaleTemporaryFiles(const QString& target)
+// The target's folder, opened from its bound one name at a time, never through
+// a link: whatever is renamed or linked into the path after the check, the
+// descriptor is the folder that was checked, or there is none.
+Descriptor openTargetFolder(const SaveTarget& target)
 {
-    constexpr int kStaleSeconds = 60;
-    constexpr qsizetype kSuffixLength = 6;
-    const auto isLetterOrDigit = [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    };
-    const QFileInfo targetInfo(target);
-    const QString folder = targetInfo.absolutePath();
-    // Names compared as bytes: a result folder can hold many thousands of files.
-    const QByteArray prefix = QFile::encodeName(targetInfo.fileName() + u'.');
-    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-kStaleSeconds);
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArrayView name(entry->d_name);
-        if (name.size() != prefix.size() + kSuffixLength || !name.startsWith(prefix)
-            || !std::all_of(name.end() - kSuffixLength, name.end(), isLetterOrDigit))
+    constexpr int kFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    Descriptor folder(::open(QFile::encodeName(target.bound).constData(), kFlags));
+    for (const QString& name : target.folder.mid(target.bound.size()).split(u'/', Qt::SkipEmptyParts)) {
+        if (!folder)
+            break;
+        folder = Descriptor(::openat(folder.get(), QFile::encodeName(name).constData(), kFlags));
+    }
+    return folder;
+}
+
+// Writes the bytes at the offset; the number written, short only on a failure.
+qsizetype writeAt(int fd, QByteArrayView bytes, off_t offset)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + done);
+        if (n < 0 && errno == EINTR)
             continue;
-        const QFileInfo info(folder + u'/' + QFile::decodeName(entry->d_name));
-        if (!info.isSymLink() && info.isFile() && info.ownerId() == ::geteuid() && info.lastModified() < staleBefore)
-            QFile::remove(info.filePath());
+        if (n <= 0)
+            break;
+        done += n;
     }
-    ::closedir(dir);
+    return done;
 }
 
-// Puts the old bytes back into a file that was written in place and cut short.
-void rewriteInPlace(const QString& path, const QByteArray& bytes)
+// A write past the file size limit kills the process when SIGXFSZ has its
+// default action, before a save could put anything back; ignored or caught,
+// the write fails and the save undoes it.
+bool fitsFileSizeLimit(qsizetype size)
 {
-    QFile file(path);
-    // Not truncated first: the old bytes fit where the old file stood.
-    if (file.open(QIODevice::ReadWrite) && file.write(bytes) == bytes.size() && file.flush())
-        file.resize(bytes.size());
+    struct sigaction action {};
+    rlimit limit{};
+    if (::sigaction(SIGXFSZ, nullptr, &action) != 0 || action.sa_handler != SIG_DFL
+        || ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return true;
+    return rlim_t(size) <= limit.rlim_cur;
+}
+
+QByteArray temporaryName(const QByteArray& name)
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray temporary = name + '.';
+    for (int i = 0; i < 6; ++i)
+        temporary += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    return temporary;
+}
+
+bool takesNoNewFile(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+enum class Replaced { Yes, Failed, FolderTakesNoNewFile };
+
+// Gives an unnamed file a temporary name in the folder; empty when it cannot.
+QByteArray nameUnnamedFile(int file, int folder, const QByteArray& name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(file);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray temporary = temporaryName(name);
+        if (::linkat(AT_FDCWD, self.constData(), folder, temporary.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return temporary;
+        // Without /proc, only a process that may search every folder can.
+        if (errno == ENOENT && ::linkat(file, "", folder, temporary.constData(), AT_EMPTY_PATH) == 0)
+            return temporary;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+// A new file in the folder, opened for writing: unnamed where the file system
+// makes such files, so that a save killed on the way leaves nothing behind;
+// otherwise under a temporary name, given back in temporary.
+Descriptor newFile(int folder, const QByteArray& name, mode_t mode, bool unnamed, QByteArray& temporary)
+{
+    if (unnamed)
+        return Descriptor(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = temporaryName(name);
+        Descriptor file(
+            ::openat(folder, temporary.constData(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (file || errno != EEXIST)
+            return file;
+    }
+    return Descriptor();
+}
+
+// Writes the bytes to a new file in the folder and renames it onto the name: a
+// rename replaces whatever the name is, a link too, and never follows it. The
+// new file takes the old one's owner, group and permissions where it may.
+Replaced replaceWithNewFile(int folder, const QByteArray& name, QByteArrayView bytes, const struct stat* old)
+{
+    // Closed to others until the old file's permissions are copied.
+    const mode_t mode = old ? 0600 : 0666;
+    for (const bool unnamed : {true, false}) {
+        QByteArray temporary;
+        const Descriptor file = newFile(folder, name, mode, unnamed, temporary);
+        if (!file) {
+            if (takesNoNewFile(errno))
+                return Replaced::FolderTakesNoNewFile;
+            // A file system without unnamed files says so in one of these.
+            if (unnamed && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+                continue;
+            return Replaced::Failed;
+        }
+        if (writeAt(file.get(), bytes, 0) != bytes.size())
+            return Replaced::Failed;
+        if (old) {
+            if (::fchown(file.get(), old->st_uid, old->st_gid) != 0
+                && ::fchown(file.get(), uid_t(-1), old->st_gid) != 0) {
+                // Not a member of the old file's group: the new file has the folder's.
+            }
+            ::fchmod(file.get(), old->st_mode & 0777);
+        }
+        if (::fdatasync(file.get()) != 0)
+            return Replaced::Failed;
+        if (unnamed) {
+            temporary = nameUnnamedFile(file.get(), folder, name);
+            if (temporary.isEmpty())
+                continue;
+        }
+        if (::renameat(folder, temporary.constData(), folder, name.constData()) == 0)
+            return Replaced::Yes;
+        ::unlinkat(folder, temporary.constData(), 0);
+        return Replaced::Failed;
+    }
+    return Replaced::Failed;
+}
+
+// Rewrites the old file where it stands, for a folder that takes no new file:
+// never truncated first, so until the new bytes are all written the file holds
+// its old length, and on any failure the old bytes go back over what changed.
+bool rewriteInPlace(int folder, const QByteArray& name, const QByteArray& before, const struct stat& old,
+                    QByteArrayView bytes)
+{
+    const Descriptor file(::openat(folder, name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat now {};
+    if (!file || ::fstat(file.get(), &now) != 0 || now.st_dev != old.st_dev || now.st_ino != old.st_ino)
+        return false;
+    const qsizetype written = writeAt(file.get(), bytes, 0);
+    bool shortened = false;
+    if (written == bytes.size()) {
+        shortened = bytes.size() < before.size();
+        if ((!shortened || ::ftruncate(file.get(), bytes.size()) == 0) && ::fdatasync(file.get()) == 0)
+            return true;
+    }
+    const qsizetype changed = shortened ? before.size() : std::min(written, before.size());
+    writeAt(file.get(), QByteArrayView(before).first(changed), 0);
+    if (written > before.size() || shortened) {
+        if (::ftruncate(file.get(), before.size()) != 0) {
+            // Nothing more to try: the old bytes are back, the length is not.
+        }
+    }
+    ::fdatasync(file.get());
+    return false;
 }
 
 } // namespace
@@ -310,40 +471,66 @@ QString TextStreamDecoder::finish()
                                  : fromCp1252(std::exchange(m_pending, QByteArray()));
 }
 
-std::optional<QString> readTextFile(const QString& pathText)
+std::optional<QString> readTextFile(const QString& pathText, const QString& confinedTo)
 {
     if (pathText.isEmpty())
         return std::nullopt;
-    const std::optional<QByteArray> bytes = readRegularFile(nativePath(pathText));
+    std::optional<QByteArray> bytes;
+    if (confinedTo.isEmpty()) {
+        bytes = readRegularFile(nativePath(pathText));
+    } else if (const std::optional<SaveTarget> target = saveTarget(nativePath(pathText), nativePath(confinedTo))) {
+        const Descriptor folder = openTargetFolder(*target);
+        const Descriptor file(folder ? ::openat(folder.get(), QFile::encodeName(target->name).constData(),
+                                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)
+                                     : -1);
+        struct stat status {};
+        if (file)
+            bytes = readOpenFile(file.get(), status);
+    }
     if (!bytes)
         return std::nullopt;
     return decodeText(*bytes);
 }
 
-bool writeTextFile(const QString& pathText, const QString& text)
+bool writeTextFile(const QString& pathText, const QString& text, const QString& confinedTo)
 {
     if (pathText.isEmpty())
         return false;
-    const std::optional<QString> target = saveTarget(nativePath(pathText));
+    const std::optional<SaveTarget> target =
+        saveTarget(nativePath(pathText), confinedTo.isEmpty() ? QString() : nativePath(confinedTo));
     if (!target)
         return false;
-    removeStaleTemporaryFiles(*target);
-    const std::optional<QByteArray> before = readRegularFile(*target);
-
-    QSaveFile file(*target);
-    // A writable file in a folder that takes no new file is written in place.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
+    const Descriptor folder = openTargetFolder(*target);
+    if (!folder)
         return false;
+    const QByteArray name = QFile::encodeName(target->name);
+
+    // The old bytes: to write nothing when they stay, and to put back when an
+    // in-place save fails. A file that exists but cannot be read is not saved
+    // over, nor is a name that has become a link or anything but a file.
+    std::optional<QByteArray> before;
+    struct stat old {};
+    const int fd = ::openat(folder.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT)
+        return false;
+    if (fd >= 0) {
+        const Descriptor file(fd);
+        before = readOpenFile(file.get(), old);
+        if (!before)
+            return false;
+    }
+
     const QByteArray bytes = text.toUtf8();
-    // The bytes wait in a buffer and a full disk shows only when they are
-    // flushed; Qt 6.4's commit would put the short file in place all the same.
-    if (file.write(bytes) == bytes.size() && file.flush() && file.commit())
+    if (before == bytes)
         return true;
-    file.cancelWriting();
-    if (before && readRegularFile(*target) != before)
-        rewriteInPlace(*target, *before);
-    return false;
+    if (!fitsFileSizeLimit(bytes.size()))
+        return false;
+    switch (replaceWithNewFile(folder.get(), name, bytes, before ? &old : nullptr)) {
+    case Replaced::Yes: return true;
+    case Replaced::Failed: return false;
+    case Replaced::FolderTakesNoNewFile: break;
+    }
+    return before && rewriteInPlace(folder.get(), name, *before, old, bytes);
 }
 
 } // namespace platform

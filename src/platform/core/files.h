@@ -66,12 +66,20 @@ inline constexpr qint64 maxTextFileBytes = 16 * 1024 * 1024;
 
 // The whole text of a regular file (links followed) of at most
 // maxTextFileBytes; nothing for anything else: a missing file, a folder, a
-// FIFO, a device, a larger or an unreadable file. Never waits on a FIFO.
-std::optional<QString> readTextFile(const QString& pathText);
-// Replaces the file's content atomically (UTF-8); where the folder takes no
-// new file, an existing writable file is written in place. False when it cannot
-// be written, in which case an old file is left whole. Never writes through a
-// link that leads out of the file's folder, nor to anything but a regular file.
-bool writeTextFile(const QString& pathText, const QString& text);
+// FIFO, a device, a larger or an unreadable file. Never waits on a FIFO. With
+// confinedTo, only a file that writeTextFile with the same folder would write,
+// read through the same descriptors.
+std::optional<QString> readTextFile(const QString& pathText, const QString& confinedTo = QString());
+// Replaces the file's content (UTF-8) whole or not at all: the new bytes go to
+// a new file in the same folder, which is then renamed onto the name. Where the
+// folder takes no new file, an existing writable file is rewritten in place,
+// its old bytes put back if that fails. Bytes equal to the file's are not
+// written again. False when it cannot be written, in which case an old file is
+// left whole. Never writes through a link that leads out of the file's folder,
+// nor to anything but a regular file, nor over a file it cannot read; nor, with
+// confinedTo, anywhere but in a folder of its own inside that folder. Links
+// are resolved once, when checked: the save then goes through descriptors and
+// follows no link, so a link swapped in meanwhile cannot redirect it.
+bool writeTextFile(const QString& pathText, const QString& text, const QString& confinedTo = QString());
 
 } // namespace platform
