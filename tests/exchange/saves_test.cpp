@@ -84,7 +84,8 @@ int runUnderFault(Fault fault, const std::function<void()>& step)
 // Far longer than the file size limit, as both files are in a clinic.
 QByteArray oldFile(const char* sectionOfItsOwn)
 {
-    QByteArray bytes = "\r\n[" + QByteArray(sectionOfItsOwn) + "]\r\n";
+    // Not as a save would write it, so that a save's first bytes differ.
+    QByteArray bytes = "[" + QByteArray(sectionOfItsOwn) + "]\r\n";
     for (int i = 0; bytes.size() < 3000; ++i)
         bytes += "key" + QByteArray::number(i) + "=value of an earlier run\r\n";
     return bytes;
@@ -122,7 +123,7 @@ TEST_P(FaultySaves, LeaveTheOldBytes)
     ASSERT_TRUE(QDir().mkpath(exchangeFolder() + "/Corvane"));
     const bool startUp = step == Step::StartUp;
     const QString file = startUp ? m_app.file("config.ini") : exchangeFolder() + "/Corvane/00000012.INI";
-    const QByteArray old = oldFile(startUp ? "DIRECTORIES" : "OTHER");
+    const QByteArray old = oldFile(startUp ? "Directories" : "Other");
     writeBytes(file, old);
     if (road == Road::InPlace) {
         ASSERT_EQ(::chmod(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), 0555), 0);

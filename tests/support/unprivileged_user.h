@@ -32,6 +32,13 @@ inline constexpr gid_t kGroup = 65534;
 // The exit code of a test process that could not give up root.
 inline constexpr int kCannotDrop = 77;
 
+// True in the process that runs a test for root's process.
+inline bool& runsForRoot()
+{
+    static bool forRoot = false;
+    return forRoot;
+}
+
 // In the test main, before anything else: becomes the unprivileged user when
 // the process was started for that. The runtime and temporary folders that
 // root's process named are closed to it, so it makes its own.
@@ -40,6 +47,7 @@ inline void becomeUnprivilegedWhenAsked()
     if (!std::getenv(kVariable))
         return;
     ::unsetenv(kVariable);
+    runsForRoot() = true;
     if (::setgroups(0, nullptr) != 0 || ::setgid(kGroup) != 0 || ::setuid(kUser) != 0 || ::setuid(0) == 0) {
         std::perror("cannot become the user 65534");
         std::_Exit(kCannotDrop);
@@ -58,7 +66,7 @@ struct Run {
 // failure of it here; as any other user, does nothing.
 inline Run runCurrentTestUnprivileged()
 {
-    if (::geteuid() != 0)
+    if (::geteuid() != 0 || runsForRoot())
         return {};
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string self(4096, '\0');
