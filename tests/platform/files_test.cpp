@@ -493,9 +493,11 @@ TEST_P(SwappedLinks, NeverRedirectASave)
     {
         const LinkSwapper swapper(folder ? s.app("Corvane") : s.app("Corvane/00000012.INI"),
                                   folder ? s.elsewhere() : s.elsewhere("00000012.INI"));
-        for (int i = 0; i < 2000; ++i)
+        // However fast the swaps come on this machine, many fall among the saves.
+        const QDeadlineTimer deadline(60000);
+        for (int i = 0; (i < 2000 || swapper.swaps() < 500) && !deadline.hasExpired(); ++i)
             saved += writeTextFile(s.app("Corvane\\00000012.INI"), "[S]\r\nk=" + QString::number(i) + "\r\n", s.app());
-        EXPECT_GT(swapper.swaps(), 100);
+        EXPECT_GE(swapper.swaps(), 500);
     }
     EXPECT_GT(saved, 100) << "the saves between the swaps went through";
     EXPECT_EQ(readTextFile(s.elsewhere("00000012.INI")), QString::fromLatin1(victim));

@@ -4,6 +4,7 @@
 #include "link_swapper.h"
 #include "robustness_fixture.h"
 
+#include <QDeadlineTimer>
 #include <ctime>
 #include <fcntl.h>
 #include <ostream>
@@ -85,9 +86,11 @@ TEST_P(SwappedResultLinks, NeverLeadCalculateOutOfTheExchangeFolder)
     {
         const LinkSwapper swapper(GetParam().folder ? resultFolder() : resultFolder() + "/00000012.INI",
                                   GetParam().folder ? outside : outside + "/00000012.INI");
-        for (int i = 0; i < 300; ++i)
+        // However fast the swaps come on this machine, many fall among the presses.
+        const QDeadlineTimer deadline(60000);
+        for (int presses = 0; (presses < 300 || swapper.swaps() < 100) && !deadline.hasExpired(); ++presses)
             window->cmdProcesar()->click();
-        EXPECT_GT(swapper.swaps(), 30);
+        EXPECT_GE(swapper.swaps(), 100);
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(readBytes(outside + "/00000012.INI"), theirs);
