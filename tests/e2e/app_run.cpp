@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <unistd.h>
 
 namespace {
 
@@ -91,6 +92,20 @@ bool AppRun::copyApplicationFolder(QString* error)
     return true;
 }
 
+void AppRun::runAs(uid_t user, gid_t group, const QList<gid_t>& groups)
+{
+    QStringList ids;
+    for (const gid_t id : groups)
+        ids << QString::number(id);
+    m_runAs = {QStringLiteral("--reuid=") + QString::number(user), QStringLiteral("--regid=") + QString::number(group),
+               ids.isEmpty() ? QStringLiteral("--clear-groups") : QStringLiteral("--groups=") + ids.join(u','),
+               QStringLiteral("--")};
+    // A runtime folder of the user's own, as a login gives one.
+    m_userRuntime = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/runtime-XXXXXX"));
+    if (::chown(QFile::encodeName(m_userRuntime->path()).constData(), user, group) != 0)
+        m_userRuntime.reset();
+}
+
 bool AppRun::start(const QStringList& args, QString* error)
 {
     if (m_folder.isEmpty()) {
@@ -107,10 +122,21 @@ bool AppRun::start(const QStringList& args, QString* error)
             env.remove(QLatin1String(proxy));
     }
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-    m_app.setProcessEnvironment(env);
     m_app.setWorkingDirectory(scratch());
     m_app.setProgram(m_folder + kProgram);
     m_app.setArguments(args);
+    if (!m_runAs.isEmpty()) {
+        if (!m_userRuntime) {
+            *error = QStringLiteral("no runtime folder for the user");
+            return false;
+        }
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_userRuntime->path());
+        env.insert(QStringLiteral("HOME"), m_userRuntime->path());
+        m_app.setWorkingDirectory(m_userRuntime->path());
+        m_app.setProgram(QStringLiteral("setpriv"));
+        m_app.setArguments(m_runAs + QStringList{m_folder + kProgram} + args);
+    }
+    m_app.setProcessEnvironment(env);
     m_app.setStandardOutputFile(QProcess::nullDevice());
     // A file, not a pipe: nothing drains a pipe while the test waits, and what
     // the program wrote stays readable after it ended.

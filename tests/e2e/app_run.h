@@ -6,12 +6,15 @@
 #include "x_display.h"
 
 #include <QImage>
+#include <QList>
 #include <QProcess>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
+#include <sys/types.h>
 
 struct WindowPoint {
     int x = 0;
@@ -49,6 +52,11 @@ public:
     // The copy's absolute path, ending in "/", as the program itself names it.
     QString folder() const { return m_folder; }
     const XDisplay& display() const { return m_display; }
+    // Runs the program of a folder as it lies (an installed tree) instead of a copy.
+    void useApplicationFolder(const QString& folder) { m_folder = folder; }
+    // The next starts run the program as this user and group, with these
+    // further groups (none: no further group).
+    void runAs(uid_t user, gid_t group, const QList<gid_t>& groups);
     // The banner origin of the next starts; empty, the default, means no banner.
     void setBannerOrigin(const QString& origin) { m_bannerOrigin = origin; }
 
@@ -81,6 +89,9 @@ private:
     QTemporaryDir m_runtime;
     QString m_folder;
     QString m_bannerOrigin;
+    // setpriv and its options, when the program runs as another user.
+    QStringList m_runAs;
+    std::unique_ptr<QTemporaryDir> m_userRuntime;
     QProcess m_app;
     QString m_window;
     QString m_title;
