@@ -78,6 +78,9 @@ int runApplication(int& argc, char** argv, const std::function<void()>& makeDefa
     AppCorvaneRingsCalculator app(argc, argv);
     if (startEarly)
         startEarly();
+    // Nothing before this line may use the font library: the reader's first
+    // call must run alone (two first calls at once can crash it), so the
+    // application object and startEarly make no font and measure no text.
     fontConfiguration.wait();
     addFonts(platform::applicationFolder() + QStringLiteral("fonts/"));
     app.Constructor();

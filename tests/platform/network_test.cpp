@@ -55,6 +55,8 @@ struct StreamCase {
     QByteArray head;
     qint64 fillerBytes;
     FoundAt found;
+    // Sent a moment after the head, so that the two arrive as separate pieces.
+    QByteArray afterAPause = {};
 };
 void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
 
@@ -68,7 +70,7 @@ TEST_P(EndlessPages, AreReadOnlyUntilTheMarkerIsPlacedAndInBoundedMemory)
 {
     const StreamCase& c = GetParam();
     HttpServer server;
-    server.addStreamingPage("/page.html", c.head.toStdString(), c.fillerBytes);
+    server.addStreamingPage("/page.html", c.head.toStdString(), c.fillerBytes, c.afterAPause.toStdString());
     std::string error;
     ASSERT_TRUE(server.start(&error)) << error;
     ASSERT_TRUE(resetPeakMemory());
@@ -88,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StreamCase{"MarkerAfterTheFirstCharacter", "<embed src=\"cabCorvaneRings.swf\">", kForever, FoundAt::Later},
         StreamCase{"MarkerAtTheStart", "CABCORVANERINGS.SWF", kForever, FoundAt::Start},
+        // Cut before its last character, the hardest place: all the rest must be kept.
+        StreamCase{"MarkerCutAcrossTwoPieces", "<embed src=\"cabCorvaneRings.sw", kForever, FoundAt::Later, "f\">"},
+        StreamCase{"MarkerAtTheStartCutAcrossTwoPieces", "CABCORVANERINGS.SW", kForever, FoundAt::Start, "F"},
         StreamCase{"MarkerAfterAMegabyte", kMegabyteOfText + "cabCorvaneRings.swf", kForever, FoundAt::Later},
         StreamCase{"NoMarkerInAQuarterGigabyte", "<html>", qint64(256) << 20, FoundAt::Nowhere}),
     [](const auto& info) { return std::string(info.param.name); });

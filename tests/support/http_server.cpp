@@ -4,9 +4,11 @@
 #include <arpa/inet.h>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
 #include <string_view>
 #include <sys/socket.h>
@@ -69,7 +71,17 @@ struct HttpServer::Client {
     std::string_view unsent;
     bool inFiller = false;
     std::int64_t fillerLeft = 0;
+    // While the pause after the head lasts, when nothing is sent.
+    std::optional<std::chrono::steady_clock::time_point> pausedUntil;
+    bool paused = false;
 };
+
+namespace {
+
+// Long enough for the client to take in the head before the rest comes.
+constexpr auto kPause = std::chrono::milliseconds(300);
+
+} // namespace
 
 HttpServer::HttpServer(const std::string& path, const std::string& body) { addPage(path, body); }
 
@@ -85,10 +97,11 @@ void HttpServer::addRedirect(const std::string& path, const std::string& locatio
 
 void HttpServer::addSilentPage(const std::string& path) { m_routes[path] = {{}, true}; }
 
-void HttpServer::addStreamingPage(const std::string& path, const std::string& head, std::int64_t fillerBytes)
+void HttpServer::addStreamingPage(const std::string& path, const std::string& head, std::int64_t fillerBytes,
+                                  const std::string& afterAPause)
 {
     m_routes[path] = {"HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n" + head, false,
-                      fillerBytes};
+                      fillerBytes, afterAPause};
 }
 
 HttpServer::~HttpServer()
@@ -156,11 +169,19 @@ void HttpServer::serve()
     std::map<int, Client> clients;
     for (;;) {
         std::vector<pollfd> watched{{m_wake[0], POLLIN, 0}, {m_listener, POLLIN, 0}};
-        for (const auto& [socket, client] : clients) {
-            const bool answering = client.route && !client.route->silent;
+        const auto now = std::chrono::steady_clock::now();
+        int timeoutMs = -1;
+        for (auto& [socket, client] : clients) {
+            if (client.pausedUntil && *client.pausedUntil <= now)
+                client.pausedUntil.reset();
+            if (client.pausedUntil) {
+                const auto left = std::chrono::ceil<std::chrono::milliseconds>(*client.pausedUntil - now).count();
+                timeoutMs = timeoutMs < 0 ? int(left) : std::min(timeoutMs, int(left));
+            }
+            const bool answering = client.route && !client.route->silent && !client.pausedUntil;
             watched.push_back({socket, short(POLLIN | (answering ? POLLOUT : 0)), 0});
         }
-        if (::poll(watched.data(), watched.size(), -1) < 0)
+        if (::poll(watched.data(), watched.size(), timeoutMs) < 0)
             continue; // interrupted
         if (watched[0].revents)
             break;
@@ -173,7 +194,7 @@ void HttpServer::serve()
             const int socket = watched[i].fd;
             Client& client = clients[socket];
             bool open = !(watched[i].revents & (POLLIN | POLLHUP | POLLERR)) || receive(socket, client);
-            if (open && client.route && !client.route->silent)
+            if (open && client.route && !client.route->silent && !client.pausedUntil)
                 open = transmit(socket, client);
             if (!open) {
                 ::close(socket);
@@ -221,6 +242,12 @@ bool HttpServer::transmit(int socket, Client& client)
             piece += "<p>filler</p>\n";
         return piece;
     }();
+    if (client.unsent.empty() && !client.paused && !client.route->afterAPause.empty()) {
+        client.paused = true;
+        client.pausedUntil = std::chrono::steady_clock::now() + kPause;
+        client.unsent = client.route->afterAPause;
+        return true;
+    }
     if (client.unsent.empty()) {
         if (client.fillerLeft == 0)
             return false; // all sent: closing the connection ends the page

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -34,8 +35,11 @@ public:
     void addSilentPage(const std::string& path);
     // A page that begins with `head` and goes on with filler, for
     // `fillerBytes` bytes or, when that is negative, for as long as the client
-    // reads. Never more than a little of it is held in memory.
-    void addStreamingPage(const std::string& path, const std::string& head, std::int64_t fillerBytes);
+    // reads. Never more than a little of it is held in memory. `afterAPause`,
+    // if any, follows the head a moment after it, so that the client reads the
+    // two in separate pieces.
+    void addStreamingPage(const std::string& path, const std::string& head, std::int64_t fillerBytes,
+                          const std::string& afterAPause = {});
 
     // Binds a free port and starts serving; false with a reason on failure.
     bool start(std::string* error);
@@ -52,6 +56,7 @@ private:
         std::string response; // sent whole, before any filler
         bool silent = false;
         std::int64_t fillerBytes = 0; // negative: endless
+        std::string afterAPause = {};
     };
     struct Client;
 
