@@ -210,6 +210,10 @@ Descriptor openTargetFolder(const SaveTarget& target)
     return folder;
 }
 
+// How a file in a checked folder is opened to be read: never through a link,
+// and never waiting on a FIFO.
+constexpr int kReadInFolder = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+
 // Writes the bytes at the offset; the number written, short only on a failure.
 qsizetype writeAt(int fd, QByteArrayView bytes, off_t offset)
 {
@@ -303,8 +307,15 @@ Replaced replaceWithNewFile(int folder, const QByteArray& name, QByteArrayView b
                 continue;
             return Replaced::Failed;
         }
-        if (writeAt(file.get(), bytes, 0) != bytes.size())
+        // A named temporary file goes again when the save fails; an unnamed
+        // one goes with its descriptor.
+        const auto failed = [&] {
+            if (!temporary.isEmpty())
+                ::unlinkat(folder, temporary.constData(), 0);
             return Replaced::Failed;
+        };
+        if (writeAt(file.get(), bytes, 0) != bytes.size())
+            return failed();
         if (old) {
             if (::fchown(file.get(), old->st_uid, old->st_gid) != 0
                 && ::fchown(file.get(), uid_t(-1), old->st_gid) != 0) {
@@ -313,7 +324,7 @@ Replaced replaceWithNewFile(int folder, const QByteArray& name, QByteArrayView b
             ::fchmod(file.get(), old->st_mode & 0777);
         }
         if (::fdatasync(file.get()) != 0)
-            return Replaced::Failed;
+            return failed();
         if (unnamed) {
             temporary = nameUnnamedFile(file.get(), folder, name);
             if (temporary.isEmpty())
@@ -321,8 +332,7 @@ Replaced replaceWithNewFile(int folder, const QByteArray& name, QByteArrayView b
         }
         if (::renameat(folder, temporary.constData(), folder, name.constData()) == 0)
             return Replaced::Yes;
-        ::unlinkat(folder, temporary.constData(), 0);
-        return Replaced::Failed;
+        return failed();
     }
     return Replaced::Failed;
 }
@@ -480,9 +490,8 @@ std::optional<QString> readTextFile(const QString& pathText, const QString& conf
         bytes = readRegularFile(nativePath(pathText));
     } else if (const std::optional<SaveTarget> target = saveTarget(nativePath(pathText), nativePath(confinedTo))) {
         const Descriptor folder = openTargetFolder(*target);
-        const Descriptor file(folder ? ::openat(folder.get(), QFile::encodeName(target->name).constData(),
-                                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)
-                                     : -1);
+        const Descriptor file(
+            folder ? ::openat(folder.get(), QFile::encodeName(target->name).constData(), kReadInFolder) : -1);
         struct stat status {};
         if (file)
             bytes = readOpenFile(file.get(), status);
@@ -510,7 +519,7 @@ bool writeTextFile(const QString& pathText, const QString& text, const QString& 
     // over, nor is a name that has become a link or anything but a file.
     std::optional<QByteArray> before;
     struct stat old {};
-    const int fd = ::openat(folder.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::openat(folder.get(), name.constData(), kReadInFolder);
     if (fd < 0 && errno != ENOENT)
         return false;
     if (fd >= 0) {
